@@ -1,0 +1,37 @@
+#include "runtime/rules/FreeDraws.h"
+
+#include <algorithm>
+
+#include "runtime/state/PlayerState.h"
+#include "runtime/state/SaveRecord.h"
+#include "runtime/tables/MenuRows.h"
+
+namespace game {
+namespace {
+
+constexpr int kLevelsPerFreeDraw = 8;
+
+}  // namespace
+
+void countCaptureReward() {
+    for (const EggRow& egg : retConfData<EggRow>()) {
+        EggRecord& record = player().g_capture_save[egg.currency];
+        int due = egg.reward_lv;
+        while (due < record.lv) due += kLevelsPerFreeDraw;
+        for (; due <= player().g_lv; due += kLevelsPerFreeDraw) ++record.num;
+        record.lv = due;
+    }
+    SaveData();
+}
+
+bool CaptureWithoutPay() {
+    return std::ranges::any_of(player().g_capture_save, [](const auto& entry) { return entry.second.num > 0; });
+}
+
+CaptureTip curCaptureTip() {
+    for (int later = 0;; later += kLevelsPerFreeDraw)
+        for (const EggRow& egg : retConfData<EggRow>())
+            if (egg.reward_lv + later > player().g_lv) return {egg.des, egg.reward_lv + later};
+}
+
+}  // namespace game

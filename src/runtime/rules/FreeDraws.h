@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+/// Each egg kind gives a free draw at its own player level, and another every eight levels after.
+namespace game {
+
+/// Grants the free draws that are due, each level counting once, and saves.
+void countCaptureReward();
+
+/// Whether any egg kind has a free draw left.
+bool CaptureWithoutPay();
+
+struct CaptureTip {
+    std::string key;  ///< Of the text that announces it.
+    int lv = 0;
+};
+
+/// The next free draw to come.
+CaptureTip curCaptureTip();
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "runtime/state/SaveRecord.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/KeyValueStore.h"
+#include "native/MyOSSet.h"
+#include "runtime/state/PlayerVariables.h"
+#include "runtime/state/Settle.h"
+#include "runtime/state/TableText.h"
+#include "runtime/tables/Text.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kRecordKey = "data";
+constexpr std::string_view kFieldSeparator = "&&&";
+
+/// What the older version gave to a new player's soldiers and castle.
+constexpr int kOlderStartEnergy = 10;
+
+bool isSaved(const PlayerVariable& variable) {
+    return !variable.savedAs.empty();
+}
+
+/// The cross-promotion came after the older form.
+bool isInOlderForm(const PlayerVariable& variable) {
+    return isSaved(variable) && !variable.name.starts_with("g_ads_");
+}
+
+/// An empty text is an absent field.
+void readField(const PlayerVariable& variable, const std::string& text) {
+    if (text.empty()) return;
+    const bool isTable = variable.get(player()).is_object();
+    variable.set(player(), isTable ? stringConvertTable(text) : nlohmann::json(text));
+}
+
+std::string storedRecord(KeyValueStore& store) {
+    for (;;) {
+        if (auto text = MyOSSet::quilParseData(store.getString(kRecordKey))) return *text;
+        store.fallBack();
+    }
+}
+
+void loadDataOld(KeyValueStore& store) {
+    for (const PlayerVariable& variable : playerVariables())
+        if (isInOlderForm(variable)) readField(variable, store.getString(variable.savedAs));
+    settleLoadedState(kOlderStartEnergy);
+
+    // The disk loses the older keys only together with, or after, getting the new record. They leave the memory even
+    // when this write fails, or they would outrank every later save at the next start.
+    SaveData(store);
+    for (const PlayerVariable& variable : playerVariables())
+        if (isInOlderForm(variable)) store.erase(std::string(variable.savedAs));
+    store.flush();
+}
+
+}  // namespace
+
+bool SaveData(KeyValueStore& store) {
+    std::string record;
+    for (const PlayerVariable& variable : playerVariables()) {
+        if (!isSaved(variable)) continue;
+        if (!record.empty()) record += kFieldSeparator;
+        record.append(variable.savedAs).append("=").append(tableConvertString(variable.get(player())));
+    }
+    store.setString(kRecordKey, MyOSSet::quilSaveData(record));
+    return store.flush();
+}
+
+void loadData(KeyValueStore& store) {
+    player() = {};
+    if (store.getInteger("lv") > 0) return loadDataOld(store);
+
+    std::map<std::string, std::string, std::less<>> fields;
+    for (const std::string& field : Split(storedRecord(store), kFieldSeparator))
+        if (const auto parts = Split(field, "="); parts.size() > 1) fields[parts[0]] = parts[1];
+    for (const PlayerVariable& variable : playerVariables())
+        if (const auto field = fields.find(variable.savedAs); isSaved(variable) && field != fields.end())
+            readField(variable, field->second);
+    settleLoadedState(UnitRecord{}.energy);
+}
+
+}  // namespace game

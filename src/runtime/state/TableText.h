@@ -1,0 +1,16 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+/// The text form of the save record's nested maps: "101:{energy:20,exp:0,lv:1},102:{energy:19,exp:35,lv:2}".
+namespace game {
+
+/// Also takes a leaf, which it writes as its bare text.
+std::string tableConvertString(const nlohmann::json& map);
+
+/// Every leaf comes back as a text. A malformed text gives as much as can be read of it.
+nlohmann::json stringConvertTable(std::string_view text);
+
+}  // namespace game
