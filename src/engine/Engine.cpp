@@ -1,0 +1,128 @@
+#include "engine/Engine.h"
+
+#include <SDL.h>
+
+#include <ctime>
+
+#include "engine/audio/Audio.h"
+#include "engine/backend/Display.h"
+#include "engine/backend/WindowLoop.h"
+#include "engine/base/Time.h"
+#include "engine/render/Assets.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/text/Typesetter.h"
+#include "engine/ui/LayoutReader.h"
+
+namespace engine {
+namespace {
+
+Engine* running = nullptr;
+
+std::filesystem::path userDataFolder() {
+    if (const char* data = SDL_getenv("XDG_DATA_HOME"); data && *data) return data;
+    if (const char* home = SDL_getenv("HOME")) return std::filesystem::path(home) / ".local/share";
+    fail("there is no home folder to save in; name one with --home");
+}
+
+}  // namespace
+
+/// The director comes last, so that the scenes go before what they draw from.
+struct Engine::Services {
+    KeyValueStore store;
+    Audio audio;
+    Assets assets;
+    Typesetter typesetter;
+    LayoutReader layouts;
+    Director director;
+};
+
+Engine::Engine(Settings settings, Options options) : settings_(std::move(settings)), options_(std::move(options)) {
+    if (options_.home.empty()) options_.home = userDataFolder() / settings_.folderName;
+    if (options_.windowed) display();
+    services_.reset(new Services{
+        KeyValueStore(options_.home), Audio(options_.windowed, [this](std::string entry) { note(std::move(entry)); }),
+        Assets(display_.get()), Typesetter(), LayoutReader(), Director(settings_.designSize(options_.size))});
+    running = this;
+}
+
+Engine::~Engine() {
+    running = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!running) fail("no engine is running");
+    return *running;
+}
+
+void Engine::step() {
+    services_->assets.step();
+    services_->director.step();
+}
+
+void Engine::runWindow() {
+    WindowLoop(*this).run();
+}
+
+Display& Engine::display() {
+    if (!display_) display_ = std::make_unique<Display>(settings_.title, options_.size, !options_.windowed);
+    return *display_;
+}
+
+Bitmap Engine::screenshot() {
+    return display().render(screenSize(), options_.size, [](Canvas& canvas) { director().draw(canvas); });
+}
+
+std::int64_t Engine::clockSeconds() const {
+    if (options_.windowed) return std::time(nullptr);
+    // Seeds lie far apart, so that no run's clock reaches where another's began.
+    constexpr std::uint64_t kSecondsPerSeed = 1'000'000'007;
+    const auto elapsed = static_cast<double>(services_->director.scheduler().stepCount()) * kStep;
+    return static_cast<std::int64_t>(options_.seed * kSecondsPerSeed + static_cast<std::uint64_t>(elapsed));
+}
+
+void Engine::note(std::string entry) {
+    // Nobody takes the notes of a long unattended run; its oldest are let go.
+    constexpr std::ptrdiff_t kMostNotes = 20'000;
+    if (options_.windowed) return;
+    if (std::ssize(notes_) >= kMostNotes) notes_.erase(notes_.begin(), notes_.begin() + kMostNotes / 2);
+    notes_.push_back(std::move(entry));
+}
+
+std::vector<std::string> Engine::takeNotes() {
+    return std::exchange(notes_, {});
+}
+
+Audio& audio() {
+    return Engine::current().services().audio;
+}
+
+KeyValueStore& store() {
+    return Engine::current().services().store;
+}
+
+Assets& assets() {
+    return Engine::current().services().assets;
+}
+
+Typesetter& typesetter() {
+    return Engine::current().services().typesetter;
+}
+
+LayoutReader& layouts() {
+    return Engine::current().services().layouts;
+}
+
+void openUrl(const std::string& address) {
+    Engine& engine = Engine::current();
+    engine.note("open " + address);
+    if (engine.options().windowed && SDL_OpenURL(address.c_str()) != 0)
+        print("cannot open {}: {}", address, SDL_GetError());
+}
+
+void renderToFile(Node& node, Size size, const std::filesystem::path& file) {
+    const PixelSize pixels{static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height))};
+    Engine::current().display().render(size, pixels, [&](Canvas& canvas) { node.visit(canvas, {}, 1); }).save(file);
+}
+
+}  // namespace engine

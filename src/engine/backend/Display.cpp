@@ -1,0 +1,156 @@
+#include "engine/backend/Display.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <string_view>
+#include <utility>
+
+#include "engine/base/Fault.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+constexpr PixelSize kSmallestWindow{480, 320};
+
+SDL_BlendMode premultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// The largest rectangle of the screen's shape in the middle of an area.
+Rect letterbox(Size screen, PixelSize area) {
+    const double scale = std::min(area.width / screen.width, area.height / screen.height);
+    const Size fitted{std::round(screen.width * scale), std::round(screen.height * scale)};
+    return {std::floor((area.width - fitted.width) / 2), std::floor((area.height - fitted.height) / 2), fitted.width,
+            fitted.height};
+}
+
+void startVideo(bool hidden) {
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
+    if (!hidden && !driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, hidden ? "offscreen" : "x11,wayland");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hidden ? "1" : "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display: {}", SDL_GetError());
+}
+
+template <class Function>
+Function* glFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+Display::Display(const std::string& title, PixelSize size, bool hidden) {
+    startVideo(hidden);
+    const Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, flags | SDL_WINDOW_OPENGL),
+                  [](SDL_Window* window) {
+                      if (window) SDL_DestroyWindow(window);
+                      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                  });
+    if (!window_) fail("cannot open a window on the display: {}", SDL_GetError());
+    if (!hidden) SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
+
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | (hidden ? 0 : SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) fail("the display has no accelerated renderer: {}", SDL_GetError());
+    // Each deleter holds what must outlive its object.
+    renderer_.reset(renderer, [window = window_](SDL_Renderer* dying) { SDL_DestroyRenderer(dying); });
+    SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
+}
+
+void Display::present(Size screen, const Painter& paint) {
+    PixelSize output;
+    SDL_GetRendererOutputSize(renderer(), &output.width, &output.height);
+    paintInto(screen, letterbox(screen, output), paint);
+    SDL_RenderPresent(renderer());
+}
+
+Bitmap Display::render(Size screen, PixelSize size, const Painter& paint) {
+    const auto target = createTexture(size, SDL_TEXTUREACCESS_TARGET);
+    SDL_SetRenderTarget(renderer(), target.get());
+    paintInto(screen, {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}, paint);
+    Bitmap bitmap{size, std::vector<std::uint32_t>(std::size_t{1} * size.width * size.height)};
+    SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                         size.width * kBytesPerPixel);
+    SDL_SetRenderTarget(renderer(), nullptr);
+    return bitmap;
+}
+
+void Display::paintInto(Size screen, const Rect& viewport, const Painter& paint) {
+    SDL_RenderSetClipRect(renderer(), nullptr);
+    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer());
+    Canvas canvas(*this, screen, viewport);
+    paint(canvas);
+    canvas.flush();
+}
+
+Vec2 Display::toScreen(Size screen, Vec2 point) const {
+    PixelSize window;
+    SDL_GetWindowSize(window_.get(), &window.width, &window.height);
+    const Rect shown = letterbox(screen, window);
+    return Vec2{point.x - shown.x, shown.top() - point.y} * (screen.height / shown.height);
+}
+
+std::shared_ptr<SDL_Texture> Display::createTexture(PixelSize size, int access) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, access, size.width, size.height);
+    if (!texture) fail("cannot make a texture of {} x {}: {}", size.width, size.height, SDL_GetError());
+    return {texture, [renderer = renderer_](SDL_Texture* dying) { SDL_DestroyTexture(dying); }};
+}
+
+void Display::upload(Texture& texture) {
+    if (texture.uploaded_) return;
+    const Bitmap bitmap =
+        texture.bitmap_.pixels.empty() ? Bitmap::load(texture.file_) : std::exchange(texture.bitmap_, {});
+    texture.uploaded_ = createTexture(bitmap.size, SDL_TEXTUREACCESS_STATIC);
+    SDL_UpdateTexture(texture.uploaded_.get(), nullptr, bitmap.pixels.data(), bitmap.size.width * kBytesPerPixel);
+    SDL_SetTextureBlendMode(texture.uploaded_.get(), premultipliedBlending());
+    SDL_SetTextureScaleMode(texture.uploaded_.get(), SDL_ScaleModeLinear);
+}
+
+/// SDL knows nothing of mipmaps, but lends its textures to OpenGL. Other renderers go without.
+void Display::ensureMipmaps(Texture& texture) {
+    constexpr int kDeepestLevel = 2;      // Deeper ones would blend the frames of a sheet into each other.
+    constexpr float kSharpBias = -0.75F;  // Pictures at their own size keep the full level.
+    if (std::exchange(texture.hasMipmaps_, true)) return;
+    upload(texture);
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer(), &info);
+    auto* generate = glFunction<void(GLenum)>("glGenerateMipmap");
+    auto* setParameter = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (std::string_view(info.name) != "opengl" || !generate || !setParameter) return;
+    if (SDL_GL_BindTexture(texture.uploaded_.get(), nullptr, nullptr) != 0) return;
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestLevel);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpBias);
+    generate(GL_TEXTURE_2D);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    SDL_GL_UnbindTexture(texture.uploaded_.get());
+}
+
+void Display::drawQuads(Texture* texture, std::span<const Vertex> vertices) {
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    const int quads = static_cast<int>(vertices.size() / 4);
+    for (int quad = static_cast<int>(quadIndices_.size() / 6); quad < quads; ++quad)
+        for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(4 * quad + corner);
+    if (texture) {
+        upload(*texture);
+        if (!texture->smooth_) SDL_SetTextureScaleMode(texture->uploaded_.get(), SDL_ScaleModeNearest);
+    }
+    SDL_RenderGeometry(renderer(), texture ? texture->uploaded_.get() : nullptr,
+                       reinterpret_cast<const SDL_Vertex*>(vertices.data()), 4 * quads, quadIndices_.data(), 6 * quads);
+}
+
+void Display::setClip(const Rect& pixels) {
+    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+    const SDL_Rect clip{whole(pixels.x), whole(pixels.y), whole(pixels.width), whole(pixels.height)};
+    SDL_RenderSetClipRect(renderer(), &clip);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/render/Canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+/// The window and its renderer. A hidden display draws off screen and needs no desktop.
+class Display {
+public:
+    using Painter = std::function<void(Canvas&)>;
+
+    Display(const std::string& title, PixelSize size, bool hidden);
+
+    /// Draws a screen of that many points into the window, as large as it fits between black bars.
+    void present(Size screen, const Painter& paint);
+    /// Draws it into a picture of that many pixels instead.
+    Bitmap render(Size screen, PixelSize size, const Painter& paint);
+    /// The screen point under a point of the window.
+    Vec2 toScreen(Size screen, Vec2 windowPoint) const;
+
+    void upload(Texture& texture);
+    void ensureMipmaps(Texture& texture);
+    /// Four vertices a quadrangle; without a texture, in plain colour.
+    void drawQuads(Texture* texture, std::span<const Vertex> vertices);
+    void setClip(const Rect& pixels);
+
+    /// For benchmarks that compare the engine with SDL alone.
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
+private:
+    void paintInto(Size screen, const Rect& viewport, const Painter& paint);
+    std::shared_ptr<SDL_Texture> createTexture(PixelSize size, int access);
+
+    std::shared_ptr<SDL_Window> window_;
+    std::shared_ptr<SDL_Renderer> renderer_;
+    std::vector<int> quadIndices_;
+};
+
+}  // namespace engine

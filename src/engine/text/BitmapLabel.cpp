@@ -1,0 +1,69 @@
+#include "engine/text/BitmapLabel.h"
+
+#include <fstream>
+
+#include "engine/render/Assets.h"
+#include "engine/render/Canvas.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+namespace {
+
+/// What follows `key=` in a line of the font file.
+std::string field(const std::string& line, const std::string& key) {
+    const std::size_t found = line.find(" " + key + "=");
+    if (found == std::string::npos) fail("\"{}\" is missing", key);
+    const std::size_t start = line.find_first_not_of('"', found + key.size() + 2);
+    return line.substr(start, line.find_first_of("\" ", start) - start);
+}
+
+}  // namespace
+
+BitmapFont BitmapFont::read(const std::string& file) {
+    const std::filesystem::path path = resourcePath(file);
+    BitmapFont font{.name = file};
+    std::shared_ptr<Texture> page;
+    std::ifstream stream(path);
+    try {
+        for (std::string line; std::getline(stream, line);) {
+            const auto number = [&](const char* key) { return std::stod(field(line, key)); };
+            if (line.starts_with("common ")) font.lineHeight = number("lineHeight");
+            if (line.starts_with("page ")) page = std::make_shared<Texture>(path.parent_path() / field(line, "file"));
+            if (!line.starts_with("char ")) continue;
+            if (!page) fail("a glyph comes before its page");
+            const auto [pageWidth, pageHeight] = page->size();
+            const Size size{number("width"), number("height")};
+            const Rect uv{number("x") / pageWidth, number("y") / pageHeight, size.width / pageWidth,
+                          size.height / pageHeight};
+            const Rect place{number("xoffset"), font.lineHeight - number("yoffset") - size.height, size.width,
+                             size.height};
+            font.glyphs[static_cast<char>(number("id"))] = {{page, uv, place, size, {}}, number("xadvance")};
+        }
+    } catch (const std::exception& error) {
+        fail("malformed font \"{}\": {}", file, error.what());
+    }
+    return font;
+}
+
+BitmapLabel::BitmapLabel(std::string text, const std::string& fontFile)
+    : text_(std::move(text)), font_(assets().font(fontFile)) {
+    double width = 0;
+    for (const char letter : text_) {
+        const auto glyph = font_->glyphs.find(letter);
+        if (glyph == font_->glyphs.end()) fail("the font \"{}\" has no \"{}\"", font_->name, letter);
+        width += glyph->second.advance;
+    }
+    Node::setSize({width, font_->lineHeight});
+    setAnchor({0.5, 0.5});
+}
+
+void BitmapLabel::draw(Canvas& canvas, const Transform& toScreen, double opacity) {
+    double pen = 0;
+    for (const char letter : text_) {
+        const BitmapFont::Glyph& glyph = font_->glyphs.at(letter);
+        canvas.drawFrame(toScreen.shifted({pen, 0}), glyph.frame, {color(), opacity});
+        pen += glyph.advance;
+    }
+}
+
+}  // namespace engine
