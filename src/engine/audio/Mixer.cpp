@@ -15,7 +15,7 @@ constexpr float kEffectFadeSeconds = 0.01F;
 constexpr float kMusicFadeSeconds = 0.2F;
 
 /// The mean square that the effects may sustain: about that of the music, which therefore stays audible under them.
-constexpr float kEffectPowerCeiling = 0.11F * 0.11F;
+constexpr float kEffectPowerCeiling = 0.08F * 0.08F;
 /// The power is averaged over 0.4 s, so that a lone blow passes at its full strength.
 constexpr float kPowerSmoothing = 1 / (0.4F * kSampleRate);
 /// Keeps the decaying average out of the slow subnormal range.

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "bake/sound/Wave.h"
+#include "engine/audio/Clip.h"
+#include "engine/storage/Resources.h"
+
+namespace {
+
+using bake::framesIn;
+using bake::Wave;
+using engine::kChannels;
+
+Wave decode(const std::string& folder, const std::string& name) {
+    return engine::Clip::decode(engine::resourcePath("audio/" + folder + "/" + name + ".m4a")).samples;
+}
+
+std::set<std::string> namedEffects() {
+    std::set<std::string> names;
+    const auto column = [](const std::string& table, const char* name) {
+        std::vector<std::string> cells;
+        for (const auto& row : engine::readJsonResource("conf/" + table + ".json")) cells.push_back(row.at(name));
+        return cells;
+    };
+    for (const auto& cells :
+         {column("config_audio", "name"), column("config_skill", "sfx"), column("config_castleSkill", "sfx")})
+        names.insert(cells.begin(), cells.end());
+    for (const std::string& cell : column("config_soldier", "sfx")) {
+        std::istringstream items(cell);
+        for (std::string item; std::getline(items, item, '|');) names.insert(item.substr(item.find('-') + 1));
+    }
+    return names;
+}
+
+Wave opening(const Wave& wave, double seconds) {
+    return {wave.begin(), wave.begin() + std::min(wave.size(), framesIn(seconds) * kChannels)};
+}
+
+Wave ending(const Wave& wave, double seconds) {
+    return {wave.end() - std::min(wave.size(), framesIn(seconds) * kChannels), wave.end()};
+}
+
+/// How sharply the signal bends at each sample. A click is a bend far sharper than those around it.
+Wave bends(const Wave& wave) {
+    Wave result;
+    for (std::size_t i = 2 * kChannels; i < wave.size(); ++i)
+        result.push_back(wave[i] - 2 * wave[i - kChannels] + wave[i - 2 * kChannels]);
+    return result;
+}
+
+Wave acrossSeam(const Wave& loop, double seconds) {
+    Wave seam = ending(loop, seconds);
+    std::ranges::copy(opening(loop, seconds), std::back_inserter(seam));
+    return seam;
+}
+
+/// Gives the piece's loudness.
+double checkPiece(const std::string& name) {
+    SCOPED_TRACE(name);
+    const Wave loop = decode("bgm", name);
+    EXPECT_GE(loop.size(), framesIn(45) * kChannels);
+    EXPECT_LT(bake::peakOf(loop), 1);
+
+    // An encoder's priming or padding would leave near silence on one side of the seam.
+    const float ringing = bake::peakOf(ending(loop, 0.05));
+    EXPECT_GT(ringing, 0.005);
+    EXPECT_GT(bake::peakOf(ending(loop, 0.003)), ringing / 8);
+    EXPECT_GT(bake::peakOf(opening(loop, 0.003)), ringing / 8);
+
+    const float sharpestNearby =
+        std::max(bake::peakOf(bends(ending(loop, 0.05))), bake::peakOf(bends(opening(loop, 0.05))));
+    EXPECT_LE(bake::peakOf(bends(acrossSeam(loop, 0.001))), sharpestNearby);
+    return bake::integratedLoudness(loop);
+}
+
+TEST(Sound, EveryNamedEffectIsAudibleAtOnceAndDoesNotClip) {
+    for (const std::string& name : namedEffects()) {
+        SCOPED_TRACE(name);
+        const Wave wave = decode("sfx", name);
+        const float peak = bake::peakOf(wave);
+        EXPECT_LT(peak, 1);
+        EXPECT_GT(bake::peakLoudness(wave), -30);
+        EXPECT_GT(bake::peakOf(opening(wave, 0.02)), peak / 40) << "starts late";
+        EXPECT_LT(bake::peakOf(ending(wave, 0.001)), peak / 40) << "is cut off";
+    }
+}
+
+TEST(Sound, EveryPieceLoopsSeamlesslyAndIsAsLoudAsTheOthers) {
+    constexpr int kMaps = 20;
+    std::vector<std::future<double>> checks;
+    checks.push_back(std::async(std::launch::async, checkPiece, "bgm100"));
+    for (int piece = 0; piece <= kMaps; ++piece)
+        checks.push_back(std::async(std::launch::async, checkPiece, "bgm" + std::to_string(piece)));
+
+    std::set<double> loudnesses;
+    for (auto& check : checks) loudnesses.insert(check.get());
+    EXPECT_GT(*loudnesses.begin(), -20);
+    EXPECT_LE(*loudnesses.rbegin() - *loudnesses.begin(), 3);
+}
+
+}  // namespace
