@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "bake/sound/Wave.h"
+#include "sound/Wave.h"
 #include "engine/audio/Clip.h"
 #include "engine/storage/Resources.h"
 

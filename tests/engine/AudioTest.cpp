@@ -7,7 +7,7 @@
 #include <fstream>
 #include <thread>
 
-#include "bake/sound/Wave.h"
+#include "sound/Wave.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Random.h"

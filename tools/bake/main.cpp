@@ -3,6 +3,7 @@
 #include "art/Text.h"
 #include "engine/base/Fault.h"
 #include "review/Review.h"
+#include "sound/SoundJobs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,7 @@ int bakeAll(const fs::path& projectRoot) {
     const char* sharedCache = std::getenv("KARNVOLT_BAKE_CACHE");
     Oven oven(sharedCache ? sharedCache : projectRoot / "build/bake-cache");
     oven.bake(copyJobs(projectRoot));
+    oven.bake(soundJobs(projectRoot));
     oven.bake(assemblyJobs(oven.bake(artJobs(projectRoot))));
     oven.install(projectRoot / "build/res");
 

@@ -1,4 +1,4 @@
-#include "Mastering.h"
+#include "sound/Mastering.h"
 
 #include "engine/base/Fault.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Wave.h"
+#include "sound/Wave.h"
 
 /// The last steps between a rendered sound and its file.
 namespace bake {

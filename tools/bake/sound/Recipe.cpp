@@ -1,13 +1,13 @@
-#include "Recipe.h"
+#include "sound/Recipe.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "art/Text.h"
 #include "engine/base/Fault.h"
 
 namespace bake {
@@ -52,31 +52,17 @@ const T& lookUp(const Words<T>& words, const std::string& word) {
     return found->second;
 }
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::istringstream stream(text);
-    for (std::string piece; std::getline(stream, piece, separator);) pieces.push_back(piece);
-    return pieces;
-}
-
-double number(const std::string& word) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || *end != '\0') engine::fail("\"{}\" is not a number", word);
-    return value;
-}
-
 /// Hertz, or a note such as "F#5".
 double frequency(const std::string& word) {
     if (word.size() < 2 || !std::isupper(word.front())) {
-        if (number(word) <= 0) engine::fail("\"{}\" is not a frequency", word);
-        return number(word);
+        if (toNumber(word) <= 0) engine::fail("\"{}\" is not a frequency", word);
+        return toNumber(word);
     }
-    const double octave = number(word.substr(word.size() - 1));
+    const double octave = toNumber(word.substr(word.size() - 1));
     return 440 * std::exp2(octave - 4 + lookUp(kNoteNames, word.substr(0, word.size() - 1)) / 12.0);
 }
 
-std::vector<double> frequencies(const std::string& text, char separator) {
+std::vector<double> frequencies(const std::string& text, std::string_view separator) {
     std::vector<double> values;
     for (const std::string& word : split(text, separator)) values.push_back(frequency(word));
     return values;
@@ -84,30 +70,30 @@ std::vector<double> frequencies(const std::string& text, char separator) {
 
 std::vector<Glide> formants(const std::string& vowels) {
     std::vector<Glide> glides(kFormants);
-    for (const std::string& vowel : split(vowels, '>'))
+    for (const std::string& vowel : split(vowels, ">"))
         for (std::size_t i = 0; i < kFormants; ++i) glides[i].points.push_back(lookUp(kVowels, vowel)[i]);
     return glides;
 }
 
 void set(Recipe& recipe, const std::string& key, const std::string& value) {
-    recipe.*lookUp(kRecipeNumbers, key) = number(value);
+    recipe.*lookUp(kRecipeNumbers, key) = toNumber(value);
 }
 
 void set(Layer& layer, const std::string& key, const std::string& value) {
     if (key == "vowel") {
         layer.formants = formants(value);
     } else if (key == "notes") {
-        layer.notes = frequencies(value, ',');
+        layer.notes = frequencies(value, ",");
     } else if (kLayerGlides.contains(key)) {
-        layer.*kLayerGlides.at(key) = {frequencies(value, '>')};
+        layer.*kLayerGlides.at(key) = {frequencies(value, ">")};
     } else {
-        layer.*lookUp(kLayerNumbers, key) = number(value);
+        layer.*lookUp(kLayerNumbers, key) = toNumber(value);
     }
 }
 
 void readSettings(std::istream& words, auto& target) {
     for (std::string key, value; words >> key;) {
-        if (!(words >> value)) engine::fail("\"{}\" has no value", key);
+        if (!(words >> value) || split(value, ">,").empty()) engine::fail("\"{}\" has no value", key);
         set(target, key, value);
     }
 }
@@ -124,6 +110,7 @@ void readLine(const std::string& line, std::vector<Recipe>& recipes) {
         Layer& layer = recipes.back().layers.emplace_back(Layer{.source = lookUp(kSources, head)});
         readSettings(words, layer);
         if (layer.attack + layer.hold >= layer.length) engine::fail("the layer ends before it can die away");
+        if (layer.repeat < 1 || layer.start < 0 || layer.every < 0) engine::fail("the layer is never struck");
     }
     recipes.back().text += line + '\n';
 }
@@ -143,7 +130,7 @@ std::vector<Recipe> readRecipes(const std::filesystem::path& file) {
     int lineNumber = 1;
     try {
         for (std::string line; std::getline(lines, line); ++lineNumber) readLine(line, recipes);
-    } catch (const engine::Fault& fault) {
+    } catch (const std::exception& fault) {
         engine::fail("{}:{}: {}", file.string(), lineNumber, fault.what());
     }
     return recipes;

@@ -1,13 +1,13 @@
-#include "SoundJobs.h"
+#include "sound/SoundJobs.h"
 
-#include <algorithm>
 #include <set>
 
-#include "Mastering.h"
-#include "Recipe.h"
-#include "Studio.h"
-#include "Synth.h"
+#include "art/Text.h"
 #include "engine/base/Fault.h"
+#include "sound/Mastering.h"
+#include "sound/Recipe.h"
+#include "sound/Studio.h"
+#include "sound/Synth.h"
 
 namespace bake {
 namespace {
@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr double kMusicLoudness = -17;
 constexpr double kFanfareLoudness = -16;
-
-std::vector<fs::path> filesIn(const fs::path& folder) {
-    std::vector<fs::path> files(fs::directory_iterator(folder), fs::directory_iterator{});
-    std::ranges::sort(files);
-    return files;
-}
 
 fs::path effectFile(const fs::path& out, const std::string& name) {
     return out / "audio/sfx" / (name + ".m4a");
@@ -56,7 +50,7 @@ void bakeRecipe(const Recipe& recipe, const fs::path& out) {
 
 std::vector<Job> soundJobs(const fs::path& projectRoot) {
     const fs::path content = projectRoot / "content/sound";
-    const std::vector<fs::path> code = filesIn(projectRoot / "tools/bake/sound");
+    const std::vector<fs::path> code = filesUnder(projectRoot / "tools/bake/sound");
     std::vector<Job> jobs;
 
     std::set<std::string> effects;
@@ -70,12 +64,12 @@ std::vector<Job> soundJobs(const fs::path& projectRoot) {
         job.run = [score, bakeScore](const fs::path& out) { bakeScore(score, out); };
     };
 
-    for (const fs::path& score : filesIn(content / "music")) addScore(score, bakePiece);
-    for (const fs::path& score : filesIn(content / "fanfares")) {
+    for (const fs::path& score : filesUnder(content / "music")) addScore(score, bakePiece);
+    for (const fs::path& score : filesUnder(content / "fanfares")) {
         claim(score.stem());
         addScore(score, bakeFanfare);
     }
-    for (const fs::path& book : filesIn(content / "effects")) {
+    for (const fs::path& book : filesUnder(content / "effects")) {
         for (const Recipe& recipe : readRecipes(book)) {
             claim(recipe.name);
             jobs.push_back({.name = fmt::format("{} ({})", book.lexically_relative(projectRoot).string(), recipe.name),

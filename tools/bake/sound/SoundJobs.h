@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "../Job.h"
+#include "Job.h"
 
 namespace bake {
 

@@ -1,4 +1,4 @@
-#include "Studio.h"
+#include "sound/Studio.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <sstream>
 
+#include "art/Text.h"
 #include "engine/base/Fault.h"
 
 namespace bake {
@@ -19,12 +19,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 const std::string kRate = std::to_string(kSampleRate);
-
-std::string readBytes(const fs::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return std::move(bytes).str();
-}
 
 Wave readWave(const fs::path& file) {
     Wave wave(fs::file_size(file) / sizeof(float));
@@ -101,15 +95,13 @@ std::string Studio::run(std::vector<std::string> command) const {
     if (error != 0) engine::fail("cannot run {}: {}", command[0], std::strerror(error));
 
     int status = 0;
-    if (waitpid(process, &status, 0) < 0 || status != 0) engine::fail("{} failed: {}", command[0], readBytes(log));
-    return readBytes(log);
+    if (waitpid(process, &status, 0) < 0 || status != 0) engine::fail("{} failed: {}", command[0], readFile(log));
+    return readFile(log);
 }
 
 std::string Studio::store(const Wave& wave) const {
     const fs::path file = scratch_ / "stored.f32";
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(wave.data()), static_cast<std::streamsize>(wave.size() * sizeof(float)));
-    if (!out.flush()) engine::fail("cannot write {}", file.string());
+    writeFile(file, {reinterpret_cast<const char*>(wave.data()), wave.size() * sizeof(float)});
     return file;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Wave.h"
+#include "sound/Wave.h"
 
 namespace bake {
 

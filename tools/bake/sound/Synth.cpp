@@ -1,4 +1,4 @@
-#include "Synth.h"
+#include "sound/Synth.h"
 
 #include <array>
 #include <numbers>

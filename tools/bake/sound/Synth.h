@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Recipe.h"
-#include "Wave.h"
+#include "sound/Recipe.h"
+#include "sound/Wave.h"
 
 namespace bake {
 
