@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLargestPicture = 8192;
+constexpr std::string_view kUrl = "url(";
 
 void appendEscaped(std::string& markup, const std::string& text) {
     for (const char letter : text) {
@@ -78,8 +79,10 @@ void collectBorrowed(const fs::path& file, std::set<fs::path>& found) {
     constexpr std::string_view kSuffix = ".svg";
     const std::string source = readFile(file);
     for (size_t at = source.find(kSuffix); at != source.npos; at = source.find(kSuffix, at + 1)) {
-        const size_t quote = source.find_last_of("\"'", at);
-        if (quote == source.npos || !std::string_view(source).substr(0, quote).ends_with("href=")) continue;
+        const size_t quote = source.find_last_of("\"'(", at);
+        if (quote == source.npos) continue;
+        const std::string_view before = std::string_view(source).substr(0, quote);
+        if (!before.ends_with("href=") && !before.ends_with("url")) continue;
         const fs::path other =
             (file.parent_path() / source.substr(quote + 1, at + kSuffix.size() - quote - 1)).lexically_normal();
         if (fs::exists(other) && found.insert(other).second) collectBorrowed(other, found);
@@ -138,15 +141,22 @@ void Drawing::resolveBorrowing(Element& element, const fs::path& folder) {
     const std::string href = element.get("href");
     if (element.tag == "use" && !href.starts_with('#')) {
         const size_t mark = href.find('#');
-        element.attributes["href"] = '#' + borrow((folder / href.substr(0, mark)).lexically_normal(),
-                                                  mark == href.npos ? "" : href.substr(mark + 1));
+        element.attributes["href"] =
+            '#' + borrow(folder / href.substr(0, mark)) + '.' + (mark == href.npos ? "" : href.substr(mark + 1));
+    }
+    for (auto& [name, value] : element.attributes) {
+        const size_t mark = value.find('#');
+        if (!value.starts_with(kUrl) || mark == value.npos || mark == kUrl.size()) continue;
+        const std::string scope = borrow(folder / value.substr(kUrl.size(), mark - kUrl.size()));
+        value = fmt::format("url(#{})", scopedPaint(scope, value.substr(mark + 1, value.find(')') - mark - 1)));
     }
     for (Element& child : element.children) resolveBorrowing(child, folder);
 }
 
-std::string Drawing::borrow(const fs::path& file, const std::string& id) {
+std::string Drawing::borrow(const fs::path& path) {
+    const fs::path file = path.lexically_normal();
     if (!scopes_.contains(file)) load(file, fmt::format("file{}_", scopes_.size()));
-    return scopes_.at(file) + '.' + id;
+    return scopes_.at(file);
 }
 
 std::vector<Cutout> Drawing::frames() const {

@@ -43,7 +43,8 @@ public:
 private:
     Element load(const std::filesystem::path& file, const std::string& scope);
     void resolveBorrowing(Element& element, const std::filesystem::path& folder);
-    std::string borrow(const std::filesystem::path& file, const std::string& id);
+    /// Loads the file if it is new, and gives its scope.
+    std::string borrow(const std::filesystem::path& path);
     std::string document(const Element& art, const Box& box, Look look) const;
 
     Element root_;

@@ -96,6 +96,10 @@ std::vector<std::string> paintReferences(const std::string& text) {
     return ids;
 }
 
+std::string scopedPaint(const std::string& prefix, const std::string& id) {
+    return prefix + kPaintMark + id;
+}
+
 std::string writtenId(std::string id) {
     id.erase(0, id.find('_') + 1);
     if (id.starts_with(kPaintMark)) id.erase(0, kPaintMark.size());

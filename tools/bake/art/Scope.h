@@ -18,6 +18,9 @@ std::vector<std::string> paintReferences(const std::string& text);
 /// bone may be called after a gradient. Each id as it was written stays in `data-id`.
 void applyScope(Element& root, const std::string& prefix);
 
+/// The scoped id of the paint that the file with this prefix calls `id`.
+std::string scopedPaint(const std::string& prefix, const std::string& id);
+
 /// A scoped id as its author wrote it. A prefix ends at its only underscore.
 std::string writtenId(std::string id);
 

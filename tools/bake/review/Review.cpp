@@ -108,7 +108,10 @@ void addContacts(Board& board, const Request& request, const fs::path& source) {
         if (request.words.contains("portraits")) {
             for (const Portrait& portrait : rig.script().portraits) board.add(rig.portrait(portrait), portrait.frame);
         } else {
-            const Element art = rig.posed(rig.stance(), 0);
+            const Movement* movement = &rig.stance();
+            for (const std::string& word : request.words)
+                if (const Movement* named = rig.script().find(word)) movement = named;
+            const Element art = rig.posed(*movement, 0);
             add(art, drawing.bounds(art, request.look), source.stem().string());
         }
     }
