@@ -111,6 +111,7 @@ struct PlayerState {
     int g_cur_stage = 1;
     int g_stage_data_challenge = -1;         ///< The tower floor to play.
     int g_help_exhibit_index = 1;            ///< The help page of the next loading screen.
+    int g_screenListener = 0;                ///< The touch mask's handle while it is on.
     std::optional<Rect> g_filterScreenMask;  ///< Where touches pass the touch mask.
     bool g_share_reward = false;             ///< A share reward is pending.
     double g_result = 0;                     ///< The last formula's value.

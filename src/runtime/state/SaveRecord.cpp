@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "engine/storage/KeyValueStore.h"
 #include "native/MyOSSet.h"
 #include "runtime/state/PlayerVariables.h"
@@ -78,6 +79,14 @@ void loadData(KeyValueStore& store) {
         if (const auto field = fields.find(variable.savedAs); isSaved(variable) && field != fields.end())
             readField(variable, field->second);
     settleLoadedState(UnitRecord{}.energy);
+}
+
+void SaveData() {
+    SaveData(store());
+}
+
+void loadData() {
+    loadData(store());
 }
 
 }  // namespace game

@@ -1,0 +1,7 @@
+#include "battle/Registration.h"
+
+namespace game {
+
+void registerBattle() {}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Makes the battle scene and the story pages known by name.
+void registerBattle();
+
+}  // namespace game

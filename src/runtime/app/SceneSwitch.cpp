@@ -1,0 +1,57 @@
+#include "runtime/app/SceneSwitch.h"
+
+#include <malloc.h>
+
+#include "engine/render/Assets.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/LayoutReader.h"
+#include "runtime/ui/TouchMask.h"
+
+namespace game {
+namespace {
+
+constexpr double kFadeSeconds = 0.2;
+constexpr double kDarkSeconds = 0.1;
+
+std::string& nextScene() {
+    static std::string name;
+    return name;
+}
+
+}  // namespace
+
+void GAME_OS::switchScene(const std::string& name) {
+    nextScene() = name;
+    MyApp().run("transitionScene", kFadeSeconds);
+}
+
+const std::string& GAME_OS::getNextScene() {
+    return nextScene();
+}
+
+void GAME_OS::clearMemory() {
+    layouts().dropCache();
+    director().stopAllActions();
+    assets().dropAnimations();
+    assets().dropUnused();
+    garbage();
+}
+
+void GAME_OS::garbage() {
+    malloc_trim(0);
+}
+
+transitionScene::transitionScene() {
+    blockAllTouches();
+}
+
+void transitionScene::onEnterTransitionFinish() {
+    after(kDarkSeconds, [] { MyApp().run(GAME_OS::getNextScene(), kFadeSeconds); });
+}
+
+void transitionScene::onExit() {
+    setTouchEventMask(false);
+    GAME_OS::clearMemory();
+}
+
+}  // namespace game

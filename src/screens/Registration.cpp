@@ -1,0 +1,11 @@
+#include "screens/Registration.h"
+
+#include "runtime/app/MyApp.h"
+
+namespace game {
+
+void registerScreens() {
+    registerView<Node>("billScene");
+}
+
+}  // namespace game

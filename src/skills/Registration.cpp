@@ -1,0 +1,7 @@
+#include "skills/Registration.h"
+
+namespace game {
+
+void registerSkills() {}
+
+}  // namespace game
