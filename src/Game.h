@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "runtime/Engine.h"
+#include "runtime/platform/PlatformBridge.h"
 
 namespace game {
 
@@ -15,6 +15,7 @@ public:
 
 private:
     Engine engine_;
+    PlatformBridge bridge_;
 };
 
 /// The design screen is 960 x 640 points. Its height fills the window and the width follows, but for windows that are

@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include "engine/action/Actions.h"
 #include "engine/base/Time.h"
 #include "engine/render/Canvas.h"
 
@@ -81,6 +82,10 @@ void Director::touch(TouchPhase phase, Vec2 point) {
         case TouchPhase::ended: return touches_.ended(point);
         case TouchPhase::cancelled: return touches_.cancel();
     }
+}
+
+void Director::callRepeatedly(int runs, double interval, std::function<void()> function) {
+    timers_.run(repeat(runs, sequence(delay(interval), call(std::move(function)))));
 }
 
 int Director::startTimer(double interval, std::function<void()> function) {

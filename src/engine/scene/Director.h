@@ -38,6 +38,8 @@ public:
 
     /// A repeating timer that belongs to no node and outlives scenes. Gives its handle.
     int startTimer(double interval, std::function<void()> function);
+    /// Such a timer that ends by itself after that many runs.
+    void callRepeatedly(int runs, double interval, std::function<void()> function);
     void stopTimer(int handle) { timers_.stop(handle); }
     /// Stops every action of every node; timers by handle go on.
     void stopAllActions() { scheduler_.stopAllActions(timers_); }

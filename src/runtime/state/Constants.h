@@ -103,6 +103,8 @@ inline constexpr Amount DOWNLOAD_REWARD = 20;
 /// Diamonds that switch the cross-promotion off.
 inline constexpr Amount _HIDE_ADS_COST = 900;
 inline constexpr std::string_view _GIFT_PRODUCT_ID = "karnvolt_gift_1";
+/// US dollars.
+inline constexpr double kGiftPrice = 4.99;
 
 /// Offers the share reward after every won battle on iOS.
 inline constexpr bool _DEBUG_FLAG = false;

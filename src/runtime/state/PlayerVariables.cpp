@@ -250,6 +250,7 @@ constexpr std::array kVariables{
     variable<&S::g_cur_stage>("g_cur_stage"),
     variable<&S::g_stage_data_challenge>("g_stage_data_challenge"),
     variable<&S::g_help_exhibit_index>("g_help_exhibit_index"),
+    variable<&S::g_screenListener>("g_screenListener"),
     variable<&S::g_filterScreenMask>("g_filterScreenMask"),
     variable<&S::g_share_reward>("g_share_reward"),
     variable<&S::g_result>("g_result"),

@@ -149,6 +149,7 @@ const std::vector<const armaConfLayer*>& effectLayers(std::string_view effect) {
         if (!layer) break;
         layers.push_back(layer);
     }
+    if (layers.empty()) print("the effect \"{}\" has no rows and shows nothing", effect);
     return effects.emplace(effect, std::move(layers)).first->second;
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "runtime/Engine.h"
+
+namespace game {
+
+struct arrowArgs {
+    Vec2 pos;
+    int z = 0;
+    double sca = 1;
+    bool flipY = false;
+};
+
+/// The bobbing pointer that a guide puts at the next control to press: `parent.add<arrowEffect>(arrowArgs{...})`. Its
+/// owner removes it when the step is done.
+class arrowEffect : public Node {
+public:
+    explicit arrowEffect(const arrowArgs& args);
+
+    /// Moves it, and starts its bobbing afresh from there.
+    void changePos(Vec2 pos);
+
+protected:
+    void onEnterTransitionFinish() override { changePos(rest_); }
+
+private:
+    Vec2 rest_;
+    Vec2 bob_;
+};
+
+}  // namespace game
