@@ -28,7 +28,8 @@ private:
 TEST_F(SoundSource, ABrokenRecipeFailsWithItsLine) {
     for (const std::string layer : {"kazoo", "sine colour 3", "sine for", "sine for long", "sine pitch H4",
                                     "sine pitch 0>100", "sine for 0.1 attack 0.2"})
-        EXPECT_THAT([&] { readRecipes(source("effect toot\n" + layer)); }, ThrowsMessage<engine::Fault>(HasSubstr(":2: ")))
+        EXPECT_THAT([&] { readRecipes(source("effect toot\n" + layer)); },
+                    ThrowsMessage<engine::Fault>(HasSubstr(":2: ")))
             << layer;
 }
 
@@ -36,7 +37,8 @@ TEST_F(SoundSource, AScoreLastsAsLongAsItsBarsAndMustAddUp) {
     const std::string jig = "X:1\nT:Jig\nM:6/8\nL:1/8\nQ:3/8=80\nK:C\nV:1\nC6 | D6 | % a | in a comment\n";
     EXPECT_DOUBLE_EQ(scoreSeconds(source(jig)), 3);
     EXPECT_THAT([&] { scoreSeconds(source(jig + "V:2\nE6 |\n")); }, ThrowsMessage<engine::Fault>(HasSubstr("V:2")));
-    EXPECT_THAT([&] { Studio().perform(source(jig + "C5 | C6 |\n")); }, ThrowsMessage<engine::Fault>(HasSubstr("abc2midi")));
+    EXPECT_THAT([&] { Studio().perform(source(jig + "C5 | C6 |\n")); },
+                ThrowsMessage<engine::Fault>(HasSubstr("abc2midi")));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+/// A font is baked as finely as the sprites are.
+constexpr double kPixelsPerPoint = 2;
+
 /// What follows `key=` in a line of the font file.
 std::string field(const std::string& line, const std::string& key) {
     const std::size_t found = line.find(" " + key + "=");
@@ -27,17 +30,18 @@ BitmapFont BitmapFont::read(const std::string& file) {
     try {
         for (std::string line; std::getline(stream, line);) {
             const auto number = [&](const char* key) { return std::stod(field(line, key)); };
-            if (line.starts_with("common ")) font.lineHeight = number("lineHeight");
+            const auto points = [&](const char* key) { return number(key) / kPixelsPerPoint; };
+            if (line.starts_with("common ")) font.lineHeight = points("lineHeight");
             if (line.starts_with("page ")) page = std::make_shared<Texture>(path.parent_path() / field(line, "file"));
             if (!line.starts_with("char ")) continue;
             if (!page) fail("a glyph comes before its page");
             const auto [pageWidth, pageHeight] = page->size();
-            const Size size{number("width"), number("height")};
-            const Rect uv{number("x") / pageWidth, number("y") / pageHeight, size.width / pageWidth,
-                          size.height / pageHeight};
-            const Rect place{number("xoffset"), font.lineHeight - number("yoffset") - size.height, size.width,
+            const Size size{points("width"), points("height")};
+            const Rect uv{number("x") / pageWidth, number("y") / pageHeight, number("width") / pageWidth,
+                          number("height") / pageHeight};
+            const Rect place{points("xoffset"), font.lineHeight - points("yoffset") - size.height, size.width,
                              size.height};
-            font.glyphs[static_cast<char>(number("id"))] = {{page, uv, place, size, {}}, number("xadvance")};
+            font.glyphs[static_cast<char>(number("id"))] = {{page, uv, place, size, {}}, points("xadvance")};
         }
     } catch (const std::exception& error) {
         fail("malformed font \"{}\": {}", file, error.what());

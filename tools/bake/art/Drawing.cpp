@@ -226,7 +226,7 @@ Image Drawing::render(const Element& art, const Box& box, double scale, Look loo
 
 Box Drawing::bounds(const Element& art, Look look) const {
     // Measured geometry leaves out what a blur spreads.
-    constexpr double kMargin = 2, kFilterMargin = 40, kSide = 64;
+    constexpr double kMargin = 2, kBlurMargin = 40, kSide = 64;
     const std::string markup = document(art, {0, 0, kSide, kSide}, look);
     const RsvgRectangle viewport{0, 0, kSide, kSide};
     RsvgRectangle ink{};
@@ -234,7 +234,7 @@ Box Drawing::bounds(const Element& art, Look look) const {
     if (!rsvg_handle_get_geometry_for_layer(parse(markup).get(), nullptr, &viewport, &ink, nullptr, &error))
         engine::fail("{}", error->message);
     if (ink.width <= 0 || ink.height <= 0) return {};
-    const double margin = markup.find("<filter") == markup.npos ? kMargin : kFilterMargin;
+    const double margin = markup.find("stdDeviation") == markup.npos ? kMargin : kBlurMargin;
     const double left = std::floor(ink.x - margin), top = std::floor(ink.y - margin);
     return {left, top, std::ceil(ink.x + ink.width + margin) - left, std::ceil(ink.y + ink.height + margin) - top};
 }
