@@ -35,13 +35,6 @@ void readField(const PlayerVariable& variable, const std::string& text) {
     variable.set(player(), isTable ? stringConvertTable(text) : nlohmann::json(text));
 }
 
-std::string storedRecord(KeyValueStore& store) {
-    for (;;) {
-        if (auto text = MyOSSet::quilParseData(store.getString(kRecordKey))) return *text;
-        store.fallBack();
-    }
-}
-
 void loadDataOld(KeyValueStore& store) {
     for (const PlayerVariable& variable : playerVariables())
         if (isInOlderForm(variable)) readField(variable, store.getString(variable.savedAs));
@@ -72,8 +65,14 @@ void loadData(KeyValueStore& store) {
     player() = {};
     if (store.getInteger("lv") > 0) return loadDataOld(store);
 
+    const std::optional<std::string> record = MyOSSet::quilParseData(store.getString(kRecordKey));
+    if (!record) {
+        store.fallBack();
+        return loadData(store);
+    }
+
     std::map<std::string, std::string, std::less<>> fields;
-    for (const std::string& field : Split(storedRecord(store), kFieldSeparator))
+    for (const std::string& field : Split(*record, kFieldSeparator))
         if (const auto parts = Split(field, "="); parts.size() > 1) fields[parts[0]] = parts[1];
     for (const PlayerVariable& variable : playerVariables())
         if (const auto field = fields.find(variable.savedAs); isSaved(variable) && field != fields.end())
