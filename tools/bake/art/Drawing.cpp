@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace bake {
 namespace fs = std::filesystem;
@@ -75,6 +76,21 @@ void removeFrames(Element& element) {
     for (Element& child : element.children) removeFrames(child);
 }
 
+/// Hides the bones that follow a hidden one through `data-parent`, as their movements do.
+void hideFollowers(Element& element, std::set<std::string>& hidden, bool withinHidden = false) {
+    if (hidden.contains(element.get("data-parent"))) element.attributes["data-hidden"] = "";
+    const bool isHidden = withinHidden || element.has("data-hidden");
+    if (isHidden && element.has("data-id")) hidden.insert(element.get("data-id"));
+    for (Element& child : element.children) hideFollowers(child, hidden, isHidden);
+}
+
+/// Leaves what a rig shows at rest.
+void reduceToRestPose(Element& rig) {
+    removeFrames(rig);
+    std::set<std::string> hidden;
+    for (size_t known = SIZE_MAX; std::exchange(known, hidden.size()) != hidden.size();) hideFollowers(rig, hidden);
+}
+
 void collectBorrowed(const fs::path& file, std::set<fs::path>& found) {
     constexpr std::string_view kSuffix = ".svg";
     const std::string source = readFile(file);
@@ -133,7 +149,7 @@ Element Drawing::load(const fs::path& file, const std::string& scope) {
         definitions_.emplace(scope + '.' + element.get("data-id"), styled(ancestry, loan));
     });
     Element& whole = definitions_[scope + '.'] = root;
-    if (fs::exists(fs::path(file).replace_extension(".rig.json"))) removeFrames(whole);
+    if (fs::exists(fs::path(file).replace_extension(".rig.json"))) reduceToRestPose(whole);
     return root;
 }
 
