@@ -1,7 +1,12 @@
 #include "battle/Registration.h"
 
+#include "battle/scene/MainScene.h"
+#include "runtime/app/MyApp.h"
+
 namespace game {
 
-void registerBattle() {}
+void registerBattle() {
+    registerView<MainScene>("MainScene");
+}
 
 }  // namespace game

@@ -124,6 +124,7 @@ bool Driver::showsText(std::string_view words) const {
 void Driver::enterScene(const std::string& name) {
     constexpr double kLongestSwitch = 2;
     GAME_OS::switchScene(name);
+    step();
     if (!waitUntil([&] { return scene() == name && !director().isChangingScene(); }, kLongestSwitch))
         fail("the scene \"{}\" did not come", name);
 }

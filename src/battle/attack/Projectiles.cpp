@@ -1,0 +1,79 @@
+#include "battle/attack/Projectiles.h"
+
+#include "engine/action/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
+
+namespace game {
+namespace {
+
+constexpr double kBulletTestInterval = 0.06;
+constexpr Size kBulletBox{100, 100};
+
+constexpr double kShortestArcSeconds = 0.5;
+constexpr double kVolleyHeightStep = 20;
+
+constexpr double kBombFallSeconds = 1;
+constexpr double kBombBurstHeight = 50;
+constexpr double kBombTestInterval = 0.1;
+
+Node& showBullet(const Hitter& hitter, Vec2 from) {
+    const AttackRule& rule = hitter.rule();
+    if (!rule.component.isNamed()) return hitter.showEffect(OwnEffect::tx0, from, rule.scale);
+    auto& sprite = hitter.scene().battleEffctLayer->add<Sprite>(rule.component.name + ".png");
+    sprite.setPosition(from);
+    hitter.face(sprite, rule.scale);
+    return sprite;
+}
+
+auto areaAround(const Hitter& hitter, Vec2 center) {
+    return meeting(Rect::around(center, hitter.rule().dam_range)) | atMost(hitter.rule().dam_max);
+}
+
+}  // namespace
+
+void bulletEx(const Hitter& hitter, Vec2 from, Vec2 direction) {
+    const AttackRule& rule = hitter.rule();
+    Node& bullet = showBullet(hitter, from);
+    if (rule.isRot) hitter.aim(bullet, direction);
+    bullet.run(sequence(moveBy(rule.range / rule.speed, getMoveVec(direction, rule.range)), removeSelf()));
+    bullet.every(kBulletTestInterval, [hitter, &bullet, filterList = UnitSet()]() mutable {
+        for (fightUnit& enemy : hitter.enemies() | alive | meeting(Rect::around(bullet.position(), kBulletBox))) {
+            if (!filterList.insert(enemy)) continue;
+            hitter.showHitEffect(bullet.position());
+            hitter.hitAndBuff(enemy);
+            // A bullet passes through `dam_max` units, and is spent on the next.
+            if (filterList.size() > hitter.rule().dam_max) return bullet.removeFromParent();
+        }
+    });
+}
+
+void curvebulletEx(const Hitter& hitter, Vec2 from, Vec2 way, int index) {
+    const AttackRule& rule = hitter.rule();
+    Node& arc = hitter.showEffect(OwnEffect::tx0, from, rule.scale);
+    const double height = rng().between(rule.param.arcLow, rule.param.arcHigh) + kVolleyHeightStep * (index - 1);
+    const auto land = [hitter, &arc] {
+        for (fightUnit& enemy : hitter.enemies() | alive | areaAround(hitter, arc.position())) hitter.hitAndBuff(enemy);
+        hitter.showHitEffect(arc.position());
+    };
+    arc.run(sequence(jumpBy(std::max(way.length() / rule.speed, kShortestArcSeconds), way, height), call(land), removeSelf()));
+    if (rule.isRot) {
+        arc.setVisible(false);  // Until it has moved far enough to have a heading.
+        hitter.aimAlongPath(arc);
+    }
+}
+
+void bomb(const Hitter& hitter, Vec2 from) {
+    Node& shell = hitter.showEffect(OwnEffect::tx0, from, 1);
+    const auto burst = [hitter, &shell] {
+        for (fightUnit& enemy : hitter.enemies() | notDying | areaAround(hitter, shell.position())) hitter.hitAndBuff(enemy);
+        hitter.showEffect(OwnEffect::tx1, shell.position(), 1).setScale(1);
+        shell.removeFromParent();
+    };
+    shell.run(sequence(moveTo(kBombFallSeconds, {from.x, kBombBurstHeight}), call(burst)));
+    shell.every(kBombTestInterval, [hitter, &shell, burst] {
+        if (firstOf(hitter.enemies() | notDying | meeting(Rect::around(shell.position(), {})))) burst();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "battle/scene/MainScene.h"
+
+namespace game {
+
+/// The HUD's list of the stage's missions and how far each has come.
+class missionLayer : public Node {
+public:
+    explicit missionLayer(MainScene& scene);
+
+private:
+    void redraw(const Missions& missions) const;
+};
+
+}  // namespace game

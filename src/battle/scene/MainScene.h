@@ -1,0 +1,133 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+
+#include "battle/scene/BattleEvents.h"
+#include "battle/scene/Lineup.h"
+#include "battle/scene/Missions.h"
+#include "battle/scene/Talents.h"
+#include "battle/unit/fightUnit.h"
+#include "engine/ui/Widget.h"
+#include "runtime/state/PlayerState.h"
+#include "runtime/tables/StageRows.h"
+
+namespace game {
+
+class Spawner;
+class castle;
+class loadingLayer;
+
+/// One battle, in whichever mode the player's state names. It loads both sides' art behind a help page, lays out the
+/// field and the HUD, and at a tap raises the castles and starts the waves.
+///
+/// From then on it is the `delegate` of every unit, projectile, skill, control and panel, all of which it outlives: the
+/// record that they share, the channel over which they talk, and the judge of how the battle ends.
+class MainScene : public Node {
+public:
+    MainScene();
+
+    // ---- Which battle this is
+    const int worldIndex;
+    const int stageIndex;  ///< 0 in the tutorial; not used in the tower.
+    const int mapID;
+    const std::vector<LineupSlot> lineup = currentLineup();
+    std::optional<Missions> missionList;  ///< In the story.
+
+    // ---- The two sides
+    /// In order of arrival, each castle first. Units keep their own entries up to date.
+    PerClan<std::vector<fightUnit*>> all_army_list;
+    PerClan<Talents> talentList;
+    int soul = 0, maxSoul = 0;
+    int food = 0, foodMax = 0;
+    int emyFood = 0, castleFoodLimit = 0;
+    int gameState = 1;      ///< The phase of the enemy's waves, 1 to 3.
+    bool bossGate = false;  ///< A boss may join them.
+
+    // ---- What the player has earned and spent
+    Amount totalExp = 0, totalGold = 0, totalScore = 0;
+    std::map<int, double> armyExpDistributionList;  ///< By own kind, the hit points deployed.
+    int relifeNum = 0;
+    int lvRec = player().g_lv;  ///< The player level up to which a rise has been shown.
+
+    // ---- How it runs
+    double timeLen = TIME_LENGTH;
+    double gameSpeed = GAME_SPEED.battle;
+    bool gamePause = false;
+    bool isGamePause = false;  ///< A castle has fallen, and no revive has followed.
+    std::optional<int> chooseItemSkill;
+    bool skillEnter = false;  ///< An item button has just been tapped.
+    int guideStep = 0;
+
+    // ---- Its nodes
+    Handle<Widget> bgUI, gui;
+    Handle<Node> sprLayer, damEffctLayer, battleEffctLayer;
+    Handle<Spawner> logicLayer;
+    Handle<Node> warningArrow;
+
+    /// Null before the start.
+    castle* getCastle(Clan clan) const;
+    const LineupSlot& castleData() const;
+
+    using EventListener = std::function<void(BattleEvent event, fightUnit* unit)>;
+    /// The listener stays for as long as its node.
+    void addEventNode(Node& node, EventListener listener);
+    /// Delivers at once, in order of registration, to those who listened when it was called. Events may nest.
+    void sendEvent(BattleEvent event, fightUnit* unit = nullptr);
+    /// Tells the tutorial, if it stands at that step, that the player has done what the step asks.
+    void sendGuideStep(int step);
+    void sendGameEvent(GameEvent event);
+
+    /// Up to the cap, and announced.
+    void addSoul(int amount);
+    void setArmyDistribution(int ID, double hp) { armyExpDistributionList[ID] += hp; }
+    /// Runs the battle at the speed that the player has chosen.
+    void applySpeed();
+
+    /// A pause holds only the nodes put on its list: polls, buffs, projectiles and skills run on.
+    void addInManager(Node& node);
+    /// Holds the battle under the pause panel.
+    void openPausePanel();
+    /// Takes the panel away and lets the battle go on at its speed.
+    void resume();
+    /// Resumes a lost battle with a whole castle, a full clock and gauge, and the enemy back at its gate.
+    void relife();
+    /// The panel has booked the battle: nothing that still happens on the field can end it again.
+    void close() { isClosed_ = true; }
+    /// The battle is decided: the winners cheer and the losers stand.
+    void setGamePause(Clan winner);
+
+protected:
+    void onEnterTransitionFinish() override;
+    void onExit() override;
+
+private:
+    struct Listener {
+        Handle<Node> node;
+        EventListener NodeEventListener;
+    };
+
+    void loadBackground();
+    void loadRes();
+    void loadGui();
+    void startGame();
+    void listenForItemCasts();
+    void setEnemyTalent();
+    void enterPhase(int phase);
+    void openWarning();
+    void setPaused(bool paused);
+    void end(Outcome outcome);
+    void openPanel(Outcome outcome);
+
+    Handle<loadingLayer> loadingLayer_;
+    std::deque<Listener> eventList_;
+    std::vector<Handle<Node>> sceneManager_;
+
+    Handle<Node> panel_;
+    bool hasEnded_ = false;
+    bool isClosed_ = false;
+    std::optional<Outcome> waitingEnd_;  ///< An ending that came behind another, due after a revive.
+};
+
+}  // namespace game
