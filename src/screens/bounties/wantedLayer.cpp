@@ -1,0 +1,67 @@
+#include "screens/bounties/wantedLayer.h"
+
+#include "runtime/platform/GameOS.h"
+#include "runtime/platform/Sound.h"
+#include "runtime/rules/Bounties.h"
+#include "runtime/state/Constants.h"
+#include "runtime/ui/EventManageSystem.h"
+#include "runtime/ui/Widgets.h"
+#include "screens/bounties/BountyLook.h"
+#include "screens/bounties/wantedBranch.h"
+
+namespace game {
+namespace {
+
+constexpr int kBountyTiles = 4;
+constexpr int kListZ = 2;
+
+}  // namespace
+
+wantedLayer::wantedLayer() {
+    countTaskRecord();
+    showBg({.delegate = *this, .animIndex = kBountyTiles});
+}
+
+void wantedLayer::onEnterTransitionFinish() {
+    gui_ = addChild(loadLayout("gui/wanted"));
+    onTap(*gui_, "right_top/close", [this] {
+        closeLayer();
+        GAME_OS::playSFXByConf("close");
+    });
+
+    int place = 0;
+    for (const Currency currency : WANTED_TYPE) hangPoster(gui_->get(fmt::format("center/pt_{}", ++place)), currency);
+
+    refresh();
+    EventManageSystem::addNode(*this, RefreshEvent::updateAttr, [this] { refresh(); });
+}
+
+void wantedLayer::hangPoster(const Node& place, Currency currency) {
+    Widget& poster = replaceWidget(place, loadLayout("gui/wanted_node"));
+    poster.setName(fmt::format("poster_{}", currencyName(currency)));
+    mainTaskList_[currency] = poster;
+
+    setTextByKey(poster, "bg/name", currencyNameKey(currency));
+    const std::string lit = bountyCardFrame(currency, true);
+    poster.get<Button>("bg/btn").setFrames(bountyCardFrame(currency), lit, lit);
+    poster.get<Image>("bg/btn/img").setFrame(currencyIcon(currency));
+    onTap(poster, "bg/btn", [this, currency] {
+        addChild(std::make_unique<wantedBranch>(currency), kListZ);
+        GAME_OS::playSFXByConf("task_btn");
+    });
+}
+
+void wantedLayer::refresh() {
+    int total = 0;
+    for (const auto& [currency, claimed] : countAllTypeTaskTotal()) {
+        setText(*gui_, fmt::format("center/complete/{}/value", currencyName(currency)), claimed);
+        total += claimed;
+    }
+    setText(*gui_, "center/totalNum", total);
+    GAME_OS::updateScore(total, em_game_center.wanted);
+
+    for (const auto& [currency, poster] : mainTaskList_)
+        poster->get("bg/warn").setVisible(judgeBranchWantedCanReward(currency));
+}
+
+}  // namespace game
