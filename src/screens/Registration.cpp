@@ -8,10 +8,12 @@
 #include "screens/help/setLayer.h"
 #include "screens/hub/worldScene.h"
 #include "screens/title/billScene.h"
+#include "screens/units/headNodeScript.h"
 
 namespace game {
 
 void registerScreens() {
+    registerPortraitScript([](Node& card, PortraitArgs args) { addScript<headNodeScript>(card, std::move(args)); });
     registerView<billScene>("billScene");
     registerLayer<creditLayer>("creditLayer");
     registerView<worldScene>("worldScene");
