@@ -75,7 +75,7 @@ TEST(Sound, ObeysTheSwitchesAndResumesTheLastMusic) {
     GAME_OS::playBGM("bgm2");
     player().g_bgmFlag = Switch::ON;
     GAME_OS::playBGM();
-    EXPECT_THAT(stage.log(), ElementsAre("music res/audio/bgm/bgm1.m4a", "music off", "music res/audio/bgm/bgm1.m4a"));
+    EXPECT_THAT(stage.log(), ElementsAre("music res/audio/bgm/bgm1.m4a", "music off", "music res/audio/bgm/bgm2.m4a"));
 }
 
 TEST(Share, SendsTheScreenshotAndPaysOnce) {

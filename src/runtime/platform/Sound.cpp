@@ -26,9 +26,9 @@ void playSFXByConf(std::string_view cue) {
 }
 
 void playBGM(std::string_view name) {
-    if (player().g_bgmFlag == Switch::OFF) return audio().stopMusic();
     std::string& music = PlatformBridge::current().lastMusic;
     if (!name.empty()) music = name;
+    if (player().g_bgmFlag == Switch::OFF) return audio().stopMusic();
     if (!music.empty()) audio().playMusic(BGMPATH(music));
 }
 

@@ -16,7 +16,7 @@ void playSFX(std::string_view name);
 /// Plays a cue of the table "config_audio", such as "close".
 void playSFXByConf(std::string_view cue);
 
-/// Loops that music, or without a name the one played last. While the music is switched off it stops instead.
+/// Loops that music, or without a name the one asked for last. While the music is switched off it stops instead.
 void playBGM(std::string_view name = {});
 
 /// Loads every sound that a battle may play.

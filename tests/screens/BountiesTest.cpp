@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "battle/unit/castle.h"
+#include "driver/Battle.h"
+#include "engine/ui/ScrollView.h"
+#include "runtime/rules/Bounties.h"
+#include "runtime/state/PlayerState.h"
+#include "runtime/state/Wallet.h"
+#include "runtime/tables/MenuRows.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+void openBoard(Driver& game) {
+    game.enterScene("worldScene");
+    game.tap("down/task");
+}
+
+void openList(Driver& game, Currency currency) {
+    game.tap(fmt::format("poster_{}/bg/btn", currencyName(currency)));
+}
+
+std::string onCard(int task, std::string_view path) {
+    return fmt::format("bounty_{}/{}", task, path);
+}
+
+/// The IDs of the open list's cards, from left to right.
+std::vector<int> cardOrder(const Driver& game) {
+    std::vector<int> tasks;
+    for (const Node* button : game.widgets("get"))
+        tasks.push_back(std::stoi(button->parent()->name().substr(std::size("bounty"))));
+    return tasks;
+}
+
+TEST(BountiesTest, EveryCardPaysWhatItShowsOnceAndResetsOrKeepsItsRecord) {
+    Driver game;
+    for (const TaskRow task : std::vector(retConfData<TaskRow>().begin(), retConfData<TaskRow>().end())) {
+        SCOPED_TRACE(task.ID);
+        openBoard(game);
+        for (auto& [id, progress] : player().g_task_list) progress.record = 0;
+        const Amount need = player().g_task_list[task.ID].record = getWantedNeed(task.ID);
+        openList(game, task.type);
+        EXPECT_EQ(game.text(onCard(task.ID, "progress/value")), fmt::format("{0}/{0}", need));
+        const Amount expected = balance(task.type) + std::stoll(game.text(onCard(task.ID, "reward/value")));
+
+        game.tap(onCard(task.ID, "get"));
+        game.tap(onCard(task.ID, "get"));
+        EXPECT_FALSE(game.isEnabled(onCard(task.ID, "get")));
+        EXPECT_EQ(game.text(onCard(task.ID, "lv/value")), "1");
+        EXPECT_EQ(game.text("center/totalNum"), std::to_string(task.ID));
+        const bool countsBattles = task.ID <= kBountyBestScore || task.ID == kBountyTotalScore;
+        EXPECT_EQ(player().g_task_list[task.ID].record, countsBattles ? 0 : need);
+
+        game.restart();
+        EXPECT_EQ(balance(task.type), expected);
+        EXPECT_EQ(player().g_task_list[task.ID].lv, 1);
+    }
+}
+
+TEST(BountiesTest, ClaimableCardsComeFirstAndStayInPlaceWhenClaimed) {
+    Driver game;
+    player().g_task_list[kBountyTotalScore].record = player().g_task_list[kBountyBossKills].record = 100'000;
+    openBoard(game);
+    const Vec2 poster = game.widget("poster_gold/bg/btn").screenBox().center();
+    game.tap(poster);
+    game.tap(poster);
+    EXPECT_THAT(cardOrder(game), ElementsAre(5, 19, 1, 2, 3, 4, 6));
+    EXPECT_EQ(dynamic_cast<PageView&>(game.widget("pv")).pageCount(), 3);
+
+    game.tap(onCard(kBountyBossKills, "get"));
+    EXPECT_THAT(cardOrder(game), ElementsAre(5, 19, 1, 2, 3, 4, 6));
+    game.tap("center/close");
+    openList(game, Currency::gold);
+    EXPECT_THAT(cardOrder(game), ElementsAre(19, 1, 2, 3, 4, 5, 6));
+}
+
+TEST(BountiesTest, AKeptRecordPaysLevelAfterLevelWhileTheBoardTheHallAndTheLeaderboardFollow) {
+    Driver game({.platform = Platform::ios});
+    game.enterScene("worldScene");
+    player().g_army_list.at(101).lv = 8;  // With the other two, enough for the goals 3 and 9 but not 17.
+    game.tap("down/task");
+    EXPECT_EQ(game.widgets("bg/warn").size(), 1);
+
+    openList(game, Currency::diamond);
+    for (int tap = 0; tap < 3; ++tap) game.tap(onCard(kBountyArmyLevels, "get"));
+    EXPECT_EQ(game.text("complete/diamond/value"), "2");
+    EXPECT_FALSE(game.shows("bg/warn"));
+    EXPECT_THAT(game.log(), Contains(EndsWith(fmt::format("{} 2", em_game_center.wanted))));
+
+    game.tap("center/close");
+    game.tap("right_top/close");
+    EXPECT_EQ(game.text("left_top/diamond/value"), std::to_string(player().g_diamond));
+    EXPECT_FALSE(game.shows("down/task/warn"));
+}
+
+TEST(BountiesTest, KillsInABattleCountTowardsTheBountyOfTheirKind) {
+    Driver game;
+    MainScene& battle = startEmptyBattle(game);
+    std::map<int, Amount> expected;
+    const auto slay = [&](fightUnit& enemy, int task) {
+        expected[task] = enemy.score;
+        enemy.beAttackedCallBack(1e9);
+        game.wait(0.1);
+    };
+    for (const int ID : {101, 508}) slay(spawnUnit(battle, Clan::enemy, ID, 1, 2000), ID / 100);
+    slay(*battle.getCastle(Clan::enemy), kBountyCastleKills);
+    for (const auto& [task, score] : expected) {
+        EXPECT_GT(score, 0) << task;
+        EXPECT_EQ(player().g_task_list[task].record, score) << task;
+    }
+}
+
+}  // namespace
+}  // namespace game
