@@ -14,6 +14,16 @@
 #include "engine/text/Typesetter.h"
 #include "engine/ui/LayoutReader.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig keeps its configuration for good, and Mesa's driver is unloaded with what it has kept.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:<unknown module>\nleak:_dri.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace engine {
 namespace {
 

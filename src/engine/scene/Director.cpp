@@ -1,6 +1,5 @@
 #include "engine/scene/Director.h"
 
-#include "engine/action/Actions.h"
 #include "engine/base/Time.h"
 #include "engine/render/Canvas.h"
 
@@ -85,7 +84,11 @@ void Director::touch(TouchPhase phase, Vec2 point) {
 }
 
 void Director::callRepeatedly(int runs, double interval, std::function<void()> function) {
-    timers_.run(repeat(runs, sequence(delay(interval), call(std::move(function)))));
+    const auto handle = std::make_shared<int>();
+    *handle = startTimer(interval, [this, runs, handle, function = std::move(function)]() mutable {
+        function();
+        if (--runs <= 0) stopTimer(*handle);
+    });
 }
 
 int Director::startTimer(double interval, std::function<void()> function) {

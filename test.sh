@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, bakes and runs every test, in release and under the sanitizers. Needs no display
+# and no sound card. With --long, the automatic player goes through the whole campaign and the monkey runs its course.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+source scripts/setup.sh
+
+case "$*" in
+    "" | --long) ;;
+    *) echo "usage: ./test.sh [--long]" >&2 && exit 2 ;;
+esac
+
+install_packages
+find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -P "$(nproc)" -n 32 clang-format --dry-run -Werror
+build release
+build sanitize
+
+ctest --preset release -j "$(nproc)"
+ctest --preset sanitize -j "$(nproc)"

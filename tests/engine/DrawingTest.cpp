@@ -1,0 +1,147 @@
+#include <fstream>
+
+#include "engine/Playground.h"
+#include "engine/anim/Armature.h"
+#include "engine/backend/Display.h"
+#include "engine/render/Assets.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutReader.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr std::uint32_t kWhitePixel = 0xffffff;
+
+/// With a sheet "box" of one white frame, trimmed to the upper right 20 x 20 points of its 40 x 40.
+class Drawing : public Playground {
+protected:
+    Drawing() {
+        addSearchPath(home.path());
+        Bitmap{{40, 40}, std::vector<std::uint32_t>(1600, 0xffffffff)}.save(home.path() / "box.png");
+        write("box.json", R"({"scale": 2, "frames": {"box.png": {"rect": [0, 0, 40, 40], "offset": [40, 0], "size": [80, 80]}}})");
+        assets().loadSheet("box");
+    }
+
+    void write(const std::string& name, std::string_view text) { std::ofstream(home.path() / name) << text; }
+
+    /// The colours at those screen points.
+    std::vector<std::uint32_t> look(const std::vector<std::pair<int, int>>& points) {
+        const Bitmap picture = engine.screenshot();
+        std::vector<std::uint32_t> colors;
+        for (const auto& [x, y] : points) colors.push_back(picture.pixels.at((639 - y) * 960 + x) & kWhitePixel);
+        return colors;
+    }
+
+    int drawCalls() {
+        Canvas canvas(engine.display(), screenSize(), {0, 0, 960, 640});
+        director().draw(canvas);
+        canvas.flush();
+        return canvas.drawCalls();
+    }
+};
+
+TEST_F(Drawing, TrimmedFramesFlipTintClipAndSweep) {
+    auto& flipped = scene().add<Sprite>("box.png");
+    flipped.setPosition({100, 100});
+    flipped.setFlipX(true);
+    flipped.setColor({255, 0, 0});
+    EXPECT_THAT(look({{90, 110}, {110, 110}, {90, 90}}), ElementsAre(0xff0000, 0, 0));
+
+    Node& window = scene().add();
+    window.setPosition({200, 100});
+    window.setSize({10, 50});
+    window.setClips(true);
+    window.add<Sprite>("box.png");
+    EXPECT_THAT(look({{205, 110}, {215, 110}}), ElementsAre(kWhitePixel, 0));
+
+    auto& timer = scene().add<ProgressTimer>("box.png", ProgressTimer::Kind::radial);
+    timer.setPosition({300, 100});
+    timer.setPercent(25);
+    EXPECT_THAT(look({{315, 115}, {315, 105}, {305, 115}}), ElementsAre(kWhitePixel, 0, 0));
+}
+
+TEST_F(Drawing, OneTextureIsOneBatchAndWhatIsOffTheScreenNone) {
+    scene().add<ColorLayer>(kWhite, kOpaque).setPosition({-2000, 0});
+    for (int i = 0; i < 1500; ++i) scene().add<Sprite>("box.png").setAdditive(i % 2 == 0);
+    EXPECT_EQ(drawCalls(), 1);
+
+    scene().removeAllChildren();
+    for (int i = 0; i < 5; ++i) scene().add<Sprite>("box.png").add<ColorLayer>(kWhite, kOpaque);
+    EXPECT_EQ(drawCalls(), 10);
+    scene().setGroupsByTexture(true);
+    EXPECT_EQ(drawCalls(), 2);
+}
+
+TEST_F(Drawing, ThePurgeSparesWhatIsHeld) {
+    Node& holder = scene().add<Sprite>("box.png");
+    assets().dropUnused();
+    EXPECT_TRUE(assets().hasFrame("box.png"));
+    holder.removeFromParent();
+    engine.step();
+    assets().dropUnused();
+    EXPECT_FALSE(assets().hasFrame("box.png"));
+}
+
+TEST_F(Drawing, SkeletonsPoseTheirBonesAndReportEveryEventOnce) {
+    write("arm.skel.json", R"({"bones": [{"name": "arm", "pos": [10, 0]}, {"name": "pt", "parent": "arm", "pos": [0, 50]}],
+        "movements": {"spin": {"duration": 0.05, "loop": true, "events": [{"t": 0, "name": "a"}, {"t": 0.049, "name": "b"}]},
+                      "swing": {"duration": 1, "tracks": {"arm": [{"t": 0}, {"t": 1, "angle": 90}]}}}})");
+    assets().loadSkeleton("arm");
+    auto& arm = scene().add<Armature>("arm");
+    std::map<std::string, int> counts;
+    arm.onFrameEvent = arm.onLoopComplete = arm.onComplete = [&](const std::string& name) { ++counts[name]; };
+    for (const double scale : {1.0, 2.5, 10.0}) {
+        counts.clear();
+        director().setTimeScale(scale);
+        arm.play("spin");
+        wait(1 / scale);
+        EXPECT_EQ(counts, (std::map<std::string, int>{{"a", 21}, {"b", 20}, {"spin", 20}})) << scale;
+    }
+    arm.play("swing");
+    wait(1);
+    EXPECT_EQ(counts["swing"], 1);
+    EXPECT_NEAR(arm.bonePosition("pt").x, 60, 1e-9);
+    EXPECT_NEAR(arm.boneAngle("pt"), 90, 1e-9);
+}
+
+TEST_F(Drawing, TextWrapsAndShrinksBeforeItIsClipped) {
+    for (const std::string text : {"Hold the line until the storm has passed", "嵐が過ぎるまで戦線を守り抜くのだ、勇者たちよ",
+                                   "รักษาแนวรบไว้จนกว่าพายุจะผ่านพ้นไป", "اصمدوا في الخط حتى تمر العاصفة"}) {
+        auto& label = scene().add<Label>(text, 30);
+        label.setSize({120, 70});
+        EXPECT_FALSE(label.isClipped()) << text;
+        label.setSize({60, 16});
+        EXPECT_TRUE(label.isClipped()) << text;
+    }
+}
+
+TEST_F(Drawing, LayoutsPinRepeatAndInclude) {
+    write("part.json", R"({"size": [20, 10], "children": [{"name": "dot"}]})");
+    write("page.json", R"({"size": "screen", "children": [{"name": "right_top", "children": [
+        {"name": "pt_#", "include": "part", "pos": [-100, -50], "repeat": {"count": 3, "columns": 2, "step": [30, -20]}}]}]})");
+    const Node& page = scene().addChild(loadLayout("page"));
+    EXPECT_EQ(page.get("right_top/pt_2/dot").screenPosition(), (Vec2{890, 590}));
+    EXPECT_EQ(page.get("right_top/pt_3").screenBox(), (Rect{850, 565, 20, 10}));
+}
+
+TEST_F(Drawing, BrokenContentIsNamed) {
+    write("torn.json", "{");
+    write("typo.json", R"({"children": [{"szie": [1, 1]}]})");
+    write("lame.skel.json", R"({"bones": [{"name": "a", "displays": [{"frame": "lost.png"}]}], "movements": {}})");
+    write("bare.json", R"({"scale": 2})");
+    std::filesystem::copy(home.path() / "box.png", home.path() / "bare.png");
+    const std::map<std::string, std::function<void()>> cases{
+        {"absent", [] { loadLayout("absent"); }},        {"torn", [] { loadLayout("torn"); }},
+        {"szie", [] { loadLayout("typo"); }},            {"bare", [] { assets().loadSheet("bare"); }},
+        {"lost.png", [] { assets().loadSkeleton("lame"); }}, {"center/ok", [] { scene().get("center/ok"); }}};
+    for (const auto& [culprit, attempt] : cases) EXPECT_THAT(attempt, ThrowsMessage<Fault>(HasSubstr(culprit)));
+}
+
+}  // namespace
+}  // namespace engine

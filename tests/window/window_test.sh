@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Plays the real game in a real window, under Xvfb: clicks with xdotool, compares the screen with the driver's picture
+# of the same moment, and listens through SDL's disk audio driver.
+# usage: xvfb-run window_test.sh BINARY_FOLDER
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+readonly width=960 height=640
+readonly least_likeness=0.9 # SSIM; the guide arrow bobs, so two pictures of one screen are never quite the same.
+
+fail() { echo "FAILED: $*" >&2 && exit 1; }
+
+# drive COMMAND...: the driver's answer to the last one, on a copy of the window's save.
+drive() {
+    rm -rf "$work/copy" && cp -r "$work/home" "$work/copy"
+    printf '%s\n' "$@" | "$bin/karnvolt-drive" --home "$work/copy" | tail -n 1
+}
+
+start_game() {
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw "$bin/karnvolt" --home "$work/home" --size ${width}x$height &
+    game=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name Karnvolt) || fail "no window opened"
+    xdotool windowmove --sync "$window" 0 0
+}
+
+# click PATH [COMMAND...]: clicks where the driver, after those commands, finds that widget.
+click() {
+    local path=$1 x y
+    shift
+    read -r x y < <(drive "$@" "widgets $path" | sed -E 's/.*"rect":\[([^]]*)\].*/\1/' |
+        awk -F, -v height=$height '{ print int($1 + $3 / 2), int(height - $2 - $4 / 2) }')
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+# expect_screen COMMAND...: waits until the window shows what the driver shows after those commands.
+expect_screen() {
+    local likeness
+    drive "$@" "shot $work/expected.png" >/dev/null
+    for _ in {1..40}; do
+        likeness=$(ffmpeg -hide_banner -f x11grab -draw_mouse 0 -video_size ${width}x$height -i "$DISPLAY" \
+            -i "$work/expected.png" -lavfi '[0]trim=end_frame=1,format=gray[a];[1]format=gray[b];[a][b]ssim' -f null - 2>&1 |
+            sed -nE 's/.*All:([0-9.]+).*/\1/p')
+        awk "BEGIN { exit !($likeness >= $least_likeness) }" && return
+        sleep 0.25
+    done
+    fail "after [$*] the window's likeness to the driver's picture is only $likeness"
+}
+
+has_sounded() { [[ $(tr -d '\0' <"$work/sound.raw" | head -c 1 | wc -c) == 1 ]]; }
+
+expect_sound() {
+    for _ in {1..40}; do has_sounded && return || sleep 0.25; done
+    fail "$1 was not heard"
+}
+
+# Asks the game to quit, as closing its window does.
+quit_game() {
+    kill -TERM "$game"
+    wait "$game" || fail "the game ended with status $?"
+}
+
+# save_with SETTING...: a save of a player who is past the tutorial.
+save_with() {
+    printf '%s\n' "set g_enter_again true" "$@" "tap btn_enter" | "$bin/karnvolt-drive" --home "$work/home" >/dev/null
+}
+
+mkdir "$work/home"
+echo "A new player sees the title, hears its music and opens the language list."
+start_game
+expect_screen "wait 1"
+expect_sound "the title's music"
+click btn_lan
+expect_screen "tap btn_lan" "wait 1"
+quit_game
+
+echo "Without music, it is silent until a button is pressed."
+save_with 'set g_bgmFlag "OFF"'
+start_game
+expect_screen "wait 1"
+has_sounded && fail "something sounded before the click"
+click btn_lan
+expect_sound "the button's cue"
+quit_game
+
+echo "With both switches off, it stays silent on the way to the world map."
+save_with 'set g_AudioFlag "OFF"'
+start_game
+expect_screen "wait 1"
+click btn_enter
+expect_screen "tap btn_enter" "wait 5"
+quit_game
+has_sounded && fail "something sounded with both switches off"
+
+echo "Bad input gives one line and a failure."
+# refuses WORDS COMMAND...
+refuses() {
+    local words=$1 said
+    shift
+    said=$("$@" 2>&1) && fail "[$*] succeeded"
+    [[ $said == *"$words"* && $said != *$'\n'* ]] || fail "[$*] said: $said"
+}
+refuses --bogus "$bin/karnvolt" --bogus
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/karnvolt" --home "$work/home"
+echo passed
