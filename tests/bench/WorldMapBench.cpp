@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 
+#include "bench/Memory.h"
 #include "bench/SdlFloor.h"
 #include "driver/Driver.h"
 #include "engine/ui/ScrollView.h"
@@ -15,13 +14,6 @@ namespace {
 constexpr int kStepsToBuildMap = 210;
 constexpr double kStepBudgetMs = 16;
 constexpr double kMemoryBudgetMb = 512;
-
-double residentMegabytes() {
-    double allPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-    return residentPages * static_cast<double>(getpagesize()) / (1 << 20);
-}
 
 /// Opens the map on which every stage has its stars. Its buttons and nests have yet to arrive.
 void enterWonWorld(Driver& driver) {

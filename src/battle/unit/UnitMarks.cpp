@@ -3,6 +3,7 @@
 #include "battle/hud/Minimap.h"
 #include "battle/scene/MainScene.h"
 #include "battle/unit/Fighter.h"
+#include "engine/action/Actions.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,7 @@ constexpr double kRadarScale = 0.8;
 constexpr int kHpBarZ = 1;
 constexpr double kHpSlideSeconds = 0.1;
 constexpr double kHpShownSeconds = 3;
+constexpr double kEmptyFadeSeconds = 0.4;
 
 constexpr int kIconsZ = 100;
 constexpr int kMostIcons = 3;
@@ -48,6 +50,7 @@ void UnitMarks::makeHpBar() {
 void UnitMarks::setHpBar() {
     if (!hpbar_) makeHpBar();
     hpTrack_->setVisible(true);
+    if (!unit_.isAlive()) hpTrack_->run(fadeOut(kEmptyFadeSeconds));
     hpbar_->stopAllActions();
     hpbar_->run(hpbar_->progressTo(kHpSlideSeconds, unit_.hp / unit_.maxhp * 100));
     if (unit_.classType != ClassType::boss) hideTimes_.push_back(clock_ + kHpShownSeconds);

@@ -1,0 +1,154 @@
+#include "battle/Field.h"
+#include "battle/attack/AreaHits.h"
+#include "battle/attack/Projectiles.h"
+#include "battle/wave/outLogic.h"
+
+namespace game {
+namespace {
+
+
+using Combat = Field;
+
+constexpr int kSquire = 101;
+constexpr int kBeetle = 102;
+constexpr int kShooter = 104;
+constexpr int kBomber = 109;
+
+TEST_F(Combat, StatsTakeAssistsThenTalents) {
+    start();
+    scene->talentList[Clan::player] = {};
+    scene->talentList[Clan::player].add(soldierRow(kBeetle));  // Hit points + 8 % for its own race and type.
+    spawnUnit(*scene, Clan::player, kBeetle, 1, 0);
+    const fightUnit& beetle = addUnit(*scene, *scene, {.ID = kBeetle, .lv = 11, .addition = {.hp = 30, .atk = 2.5}});
+    EXPECT_EQ(beetle.maxhp, 761);  // (675 + 30) x 1.08
+    EXPECT_EQ(beetle.atk, 9.5);
+    EXPECT_EQ(beetle.animNode->color(), ARMY_COLOR_STYLE.OUR_WAKE);
+    EXPECT_EQ(place(Clan::enemy, kBeetle, 3000).animNode->color(), ARMY_COLOR_STYLE.EMY_BEFORE_WAKE);
+}
+
+TEST_F(Combat, SightNeedsTheLaneTheFrontAndTheReach) {
+    start();
+    Fighter& squire = place(Clan::player, kSquire, 1000);
+    squire.atkRange = 100;  // Its hit box is 80 wide.
+    for (const auto& [ID, x, seen] : {std::tuple{kSquire, 1139, true}, {kSquire, 1140, false}, {kSquire, 1000, false}, {kBeetle, 1050, false}})
+        EXPECT_EQ(squire.judgeEmyInView(dummy(Clan::enemy, ID, x)), seen) << ID << " at " << x;
+}
+
+TEST_F(Combat, AnAreaTakesTheCastleFirstAndABulletOneMoreThanItsCap) {
+    start();
+    const Fighter& guard = dummy(Clan::enemy, kSquire, 3120);
+    damEx(place(Clan::player, kSquire, 3050));
+    EXPECT_TRUE(isHurt(*scene->getCastle(Clan::enemy)));
+    EXPECT_FALSE(isHurt(guard));
+
+    clear();
+    for (const double x : {1200, 1400, 1600}) dummy(Clan::enemy, kSquire, x);
+    Fighter& shooter = place(Clan::player, kShooter, 1000);
+    bulletEx(Hitter(shooter), {1000, 50}, {1, 0});
+    shooter.removeFromParent();
+    pass(3);
+    EXPECT_EQ(std::ranges::count_if(unitsOf(*scene, Clan::enemy) | fighters, isHurt), 2);
+    EXPECT_TRUE(scene->battleEffctLayer->children().empty());
+}
+
+TEST_F(Combat, ABomberThatIsKilledStillBlastsAndIsBookedOnce) {
+    start();
+    const Fighter& victim = dummy(Clan::player, kBeetle, 1000);
+    Fighter& bomber = place(Clan::enemy, kBomber, 1100);
+    const Handle<Fighter> watched = bomber;
+    const Amount score = bomber.score;
+    bomber.beAttackedCallBack(kPlenty);
+    bomber.beAttackedCallBack(kPlenty);
+    EXPECT_EQ(bomber.status, State::blast);
+    EXPECT_EQ(scene->emyFood, 0);
+    pass(5);
+    EXPECT_TRUE(isHurt(victim));
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(scene->totalScore, score);
+    EXPECT_EQ(player().g_task_list[1].record, score);
+}
+
+TEST_F(Combat, BuffsAddUpTickExpireAndRefuse) {
+    start();
+    Fighter& unit = dummy(Clan::enemy, 401, 2000);
+    const auto insist = [](fightUnit& target, int buff) {
+        for (int i = 0; i < 200; ++i) buffSystem::extend(target, buff);
+        return target.buffs.has(buff);
+    };
+    unit.hp = unit.maxhp = 1000;
+    for (const int buff : {8, 29, 2, 48}) EXPECT_TRUE(insist(unit, buff)) << buff;  // Two weaknesses, a poison, a root.
+    EXPECT_NEAR(unit.atk, unit.baseAtk * 0.2 + unit.atkTalent, 1e-9);
+    EXPECT_FALSE(insist(unit, 43)) << "one control effect at a time";
+    pass(7);
+    EXPECT_EQ(unit.hp, 700);
+    EXPECT_EQ(unit.atk, unit.baseAtk + unit.atkTalent);
+
+    insist(unit, 47);
+    pass(1);
+    EXPECT_EQ(unit.hp, 680) << "the burn without a strength never heals";
+    insist(unit, 57);
+    unit.buffs.clearAllBuff();
+    EXPECT_FALSE(insist(unit, 47)) << "cleansed and immune";
+    EXPECT_TRUE(insist(unit, 44));
+
+    Fighter& boss = dummy(Clan::enemy, 501, 2500);
+    EXPECT_FALSE(insist(boss, 43));
+    EXPECT_TRUE(insist(boss, 48));
+    EXPECT_FALSE(insist(*scene->getCastle(Clan::enemy), 47));
+}
+
+TEST_F(Combat, ASlowChangesThePaceAtOnceAndAKnockUpEndsOnTheLane) {
+    start();
+    Fighter& squire = place(Clan::player, kSquire, 0);
+    buffSystem::extend(squire, 19);
+    pass(6);  // 5 s at 54, 1 s at 180.
+    EXPECT_NEAR(squire.bodyPosition().x, 450, 5);
+    squire.jump();
+    pass(0.2);
+    squire.jump();
+    EXPECT_THAT(squire.bodyPosition().y, testing::AllOf(testing::Ge(80), testing::Le(100)));
+    pass(1);
+    EXPECT_NEAR(squire.bodyPosition().y, 0, 1e-9);
+    EXPECT_GT(squire.bodyPosition().x, 500);
+}
+
+TEST_F(Combat, OneBlowFellsACastleThroughAllThreeStages) {
+    start();
+    Fighter& winner = place(Clan::player, kSquire, 1000);
+    castle& keep = *scene->getCastle(Clan::enemy);
+    keep.beAttackedCallBack(kPlenty);
+    EXPECT_TRUE(scene->isGamePause);
+    EXPECT_EQ(winner.status, State::warning);
+    EXPECT_TRUE(scene->missionList->list().back().Complete);
+    keep.reAddHp(2 * kPlenty);
+
+    ASSERT_TRUE(soon([&] { return keep.isRuined(); }, 10));
+    EXPECT_EQ(keep.lifeStage, 3);
+    EXPECT_EQ(scene->gameState, 3);
+    EXPECT_EQ(scene->totalScore, keep.score);
+    pass(1.9);
+    EXPECT_FALSE(scene->gamePause);
+    pass(0.2);
+    EXPECT_TRUE(scene->gamePause);
+}
+
+TEST_F(Combat, APhasesBossComesOnceAfterACastleIsHit) {
+    MainScene& tutorial = startBattle(driver, GameMode::tutorial);
+    const auto bosses = [&] { return std::ranges::count(unitsOf(tutorial, Clan::enemy), ClassType::boss, &fightUnit::classType); };
+    pass(8);
+    EXPECT_EQ(bosses(), 0);
+    for (int round = 0; round < 2; ++round) {
+        tutorial.getCastle(Clan::player)->beAttackedCallBack(1);
+        pass(5);
+        EXPECT_EQ(bosses(), 1);
+    }
+}
+
+TEST(Waves, HoldAtLeastOneUnitAndAtMostTheirCap) {
+    std::set<std::size_t> sizes;
+    for (int i = 0; i < 2000; ++i) sizes.insert(outLogic::drawWave(waveRow(1, 1)).size());
+    EXPECT_THAT(sizes, testing::ElementsAre(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,146 @@
+#include "battle/Field.h"
+#include "engine/ui/ScrollView.h"
+
+namespace game {
+namespace {
+
+class Hud : public Field {
+protected:
+    /// The buttons of the slot row count from 1.
+    bool isReady(int place) const { return static_cast<Widget*>(driver.widgets("node_armyctl/btn").at(place - 1))->isEnabled(); }
+};
+
+TEST_F(Hud, ADeployPaysCoolsDownAndStopsAtTheCaps) {
+    start();
+    driver.tap("pt_1");
+    driver.tap("pt_1");
+    EXPECT_EQ(driver.text("top/soul/bg/value"), "99/100");
+    EXPECT_EQ(driver.text("top/limit/value"), "1/73");
+    pass(1.05);
+    EXPECT_TRUE(isReady(1));
+    EXPECT_EQ(scene->soul, 100);
+
+    scene->foodMax = 1 + soldierRow(201).occupy;
+    driver.tap("pt_2");
+    EXPECT_EQ(scene->food, scene->foodMax);
+    EXPECT_FALSE(isReady(1));
+    scene->all_army_list[Clan::player].back()->beAttackedCallBack(kPlenty);
+    EXPECT_TRUE(isReady(1));
+}
+
+TEST_F(Hud, EnergyDecidesWhoGetsAButton) {
+    player().g_lv = MAX_LEVEL;
+    UnitRecord& spent = enrol(5, 501);
+    const UnitRecord& fresh = enrol(6, 502);
+    const UnitRecord& keep = enrol(7, 3);
+    spent.energy = 0;
+    start();
+    EXPECT_EQ(driver.widgets("node_armyctl").size(), 5);  // Three soldiers, one boss, the item skill.
+    EXPECT_EQ(spent.energy, 0);
+    EXPECT_EQ(fresh.energy, 19);
+    EXPECT_EQ(keep.energy, 19);
+    EXPECT_EQ(player().g_army_list[101].energy, 20);
+}
+
+TEST_F(Hud, ABossButtonDeploysThenCastsThenDeploysAgain) {
+    player().g_lv = MAX_LEVEL;
+    enrol(5, 501);
+    start();
+    const bossCd cd = soldierRow(501).cd;
+    const auto becomesReadyAfter = [&](double seconds) {
+        pass(seconds - 0.2);
+        const bool tooEarly = isReady(4);
+        pass(0.4);
+        return !tooEarly && isReady(4);
+    };
+    EXPECT_TRUE(becomesReadyAfter(cd.deploy));
+    driver.tap("pt_4");
+    fightUnit& boss = *scene->all_army_list[Clan::player].back();
+    boss.readyAction = Order::def;
+    EXPECT_TRUE(becomesReadyAfter(cd.skill));
+    driver.tap("pt_4");
+    EXPECT_EQ(boss.status, State::skill);
+    boss.beAttackedCallBack(kPlenty);
+    EXPECT_TRUE(becomesReadyAfter(cd.deploy));
+}
+
+TEST_F(Hud, AnItemSkillIsChosenThenCastByATapButNotByADrag) {
+    start();
+    const int uses = std::stoi(driver.text("bag"));
+    driver.tap("pt_4");
+    driver.tap("cmd_def");
+    EXPECT_FALSE(scene->chooseItemSkill);
+    pass(0.2);
+    driver.tap("pt_4");
+    driver.drag({800, 300}, {300, 300});
+    driver.tap({800, 99});
+    EXPECT_EQ(scene->chooseItemSkill, 1);
+    EXPECT_EQ(scene->bgUI->get<ScrollView>("left_bottom/sv_world").inner().x(), -500);
+
+    driver.tap({800, 300});
+    EXPECT_EQ(driver.text("bag"), std::to_string(uses - 1));
+    EXPECT_FALSE(isReady(4));
+    scene->relife();
+    EXPECT_EQ(driver.text("bag"), std::to_string(uses));
+    EXPECT_TRUE(isReady(4));
+}
+
+TEST_F(Hud, OrdersReachOnlyThoseOnTheField) {
+    start();
+    const Fighter& early = place(Clan::player, 101, 1000);
+    driver.tap("cmd_def");
+    const Fighter& late = place(Clan::player, 101, 1000);
+    pass(1);
+    EXPECT_EQ(early.status, State::idle);
+    EXPECT_EQ(late.status, State::walk);
+    driver.tap("cmd_tread");
+    pass(6);
+    EXPECT_LT(late.bodyPosition().x, 160);
+    driver.tap("cmd_atk");
+    pass(0.2);
+    EXPECT_EQ(early.status, State::walk);
+}
+
+TEST_F(Hud, TheClockRunsInRealSecondsAtEitherSpeedAndStandsInAPause) {
+    start();
+    driver.wait(10.5);
+    EXPECT_EQ(driver.text("top/time"), "05:49");
+    driver.tap("btn_speed");
+    EXPECT_EQ(director().timeScale(), GAME_SPEED.battlePlus);
+    driver.wait(10);
+    EXPECT_EQ(driver.text("top/time"), "05:39");
+
+    const Fighter& squire = place(Clan::player, 101, 1000);
+    driver.tap("left_top/pause");
+    driver.wait(5);
+    EXPECT_EQ(driver.text("top/time"), "05:39");
+    EXPECT_EQ(squire.bodyPosition().x, 1000);
+}
+
+TEST_F(Hud, KillsFillMissionsAndSendTheirSoul) {
+    start();
+    scene->soul = 0;
+    for (int kill = 0; kill < missionRow(1).m1.count; ++kill) place(Clan::enemy, 101, 2000).beAttackedCallBack(kPlenty);
+    place(Clan::enemy, 102, 2000).beAttackedCallBack(kPlenty);
+    EXPECT_THAT(driver.text("misson1/text"), testing::EndsWith("  8/8"));
+    EXPECT_THAT(driver.text("misson2/text"), testing::EndsWith("  9/20"));
+    EXPECT_TRUE(driver.shows("misson1/status"));
+    EXPECT_FALSE(driver.shows("misson2/status"));
+    pass(1.6);
+    EXPECT_EQ(scene->soul, 9 + 1);  // Nine orbs and a second's regeneration.
+}
+
+TEST_F(Hud, TheMissionPanelFoldsAwayOnlyWithItsSwitchOff) {
+    for (const Switch position : {Switch::ON, Switch::OFF}) {
+        player().g_missionFlag = position;
+        start();
+        EXPECT_TRUE(driver.shows("missionLayer"));
+        driver.wait(10);
+        EXPECT_EQ(driver.shows("missionLayer"), position == Switch::ON);
+        driver.tap("btn_mission");
+        EXPECT_EQ(driver.shows("missionLayer"), position == Switch::OFF);
+    }
+}
+
+}  // namespace
+}  // namespace game
