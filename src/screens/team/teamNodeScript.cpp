@@ -1,0 +1,138 @@
+#include "screens/team/teamNodeScript.h"
+
+#include "runtime/platform/Sound.h"
+#include "runtime/rules/Assists.h"
+#include "runtime/rules/Team.h"
+#include "runtime/ui/Dialogs.h"
+#include "runtime/ui/EventManageSystem.h"
+#include "runtime/ui/Portraits.h"
+#include "screens/team/teamLayer.h"
+#include "screens/team/teamListLayer.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kGuideArrowOffset{0, -40};
+constexpr Vec2 kAssistArrowOffset{0, -20};
+constexpr double kArrowScale = 0.5;
+constexpr int kArrowZ = 99;
+
+arrowEffect& addArrow(Node& parent, Vec2 place) {
+    return parent.add<arrowEffect>(arrowArgs{.pos = place, .z = kArrowZ, .sca = kArrowScale});
+}
+
+}  // namespace
+
+void teamNodeScript::init() {
+    widget<Image>("bg/img").setFrame(fmt::format("yq{}.png", slot_.yq));
+    widget<Image>("bg/img_type").setFrame(fmt::format("yqbz{}.png", static_cast<int>(slot_.type)));
+    setText(target(), "bg/value", slot_.size).setVisible(slot_.size > 0);
+    btnWgReplace_ = replaceWidget(widget("bg/btn"), loadLayout("gui/node_head"), ScaleOf::newWidget);
+    btnWgReplace_->setName("card");
+
+    onTap(target(), "bg/btn", [this] { tap(); });
+    onTap(target(), "bg/show/cz", [this] { openCandidates(); });
+    onTap(target(), "bg/show/zz", [this] { openAssistGrid(); });
+
+    EventManageSystem::addNode(*this, RefreshEvent::updateData, [this] { showContents(); });
+    EventManageSystem::addNode(*this, RefreshEvent::updateAttr, [this] { showBadge(); });
+    EventManageSystem::addNode(*this, RefreshEvent::updateAssistGuide, [this] { updateAssistArrow(); });
+    showContents();
+    showBadge();
+}
+
+void teamNodeScript::showContents() {
+    updateGuideArrow();
+    const std::optional<UnitRef> unit = unitInSlot(slot_.index);
+    widget("bg/btn").setVisible(!unit);
+    btnWgReplace_->setVisible(unit.has_value());
+    widget("bg/energy").setVisible(false);
+
+    if (unit) {
+        applyPortraitScript(*btnWgReplace_,
+                            {.unit = *unit, .hideName = true, .isFigure = true, .event = [this] { tap(); }});
+        showEnergy(*unit);
+    } else if (!player().g_team_list.contains(slot_.index)) {
+        showLocked();
+    }
+}
+
+void teamNodeScript::showLocked() {
+    const std::string frame = fmt::format("bfg10{}.png", static_cast<int>(slot_.type));
+    auto& button = widget<Button>("bg/btn");
+    setButtonTex(button, {frame, frame, frame});
+    button.setEnabled(false);
+    setText(target(), "bg/lab_lock_lv", fmt::format("lv.{}", slot_.unlock)).setVisible(true);
+}
+
+void teamNodeScript::showEnergy(UnitRef unit) {
+    const UnitRecord* record = recordOf(unit);
+    if (!record || termsOf(unit).energy_price < 0) return;
+    onTap(target(), "bg/energy", [this, unit] { offerEnergy(unit); }).setVisible(true);
+    setText(target(), "bg/energy/value", record->energy)
+        .setColor(record->energy > 0 ? ARMY_COLOR_STYLE.ENERGY_FULL : ARMY_COLOR_STYLE.ENERGY_EMPTY);
+}
+
+void teamNodeScript::showBadge() {
+    widget("bg/warn").setVisible(judgeUnitCanActivateInTeam(slot_.index));
+}
+
+bool teamNodeScript::isMenuOpen() const {
+    return widget("bg/show").isVisible();
+}
+
+void teamNodeScript::showMenu(bool open) {
+    widget("bg/show").setVisible(open);
+    target().setZ(open ? 1 : 0);  // The menu is wider than the slot, and lies over its neighbours.
+    if (guideArrow_) guideArrow_->changePos(guideArrowPlace());
+}
+
+Vec2 teamNodeScript::guideArrowPlace() const {
+    const Node& next = widget(isMenuOpen() ? "bg/show/cz" : "bg/btn");
+    return widget("bg").toLocal(next.screenPosition()) + kGuideArrowOffset;
+}
+
+void teamNodeScript::updateGuideArrow() {
+    if (!judgeTeamIsGuide(slot_.index))
+        guideArrow_.remove();
+    else if (!guideArrow_)
+        guideArrow_ = addArrow(widget("bg"), guideArrowPlace());
+}
+
+void teamNodeScript::updateAssistArrow() {
+    if (!isMenuOpen() || !judgeTrigleAssistGuide(slot_.index))
+        arrow_.remove();
+    else if (!arrow_)
+        arrow_ = addArrow(widget("bg/show"), widget("bg/show/zz").position() + kAssistArrowOffset);
+}
+
+void teamNodeScript::tap() {
+    if (hasAssistGrid(slot_.index))
+        delegate_.toggleMenuOf(*this);
+    else
+        openCandidates();
+    EventManageSystem::sendEvent(RefreshEvent::updateAssistGuide);
+    GAME_OS::playSFXByConf("team_cell_btn");
+}
+
+void teamNodeScript::openCandidates() {
+    delegate_.openPanel(std::make_unique<teamListLayer>(teamListArgs{.index = slot_.index, .flag = true}));
+    GAME_OS::playSFXByConf("team_cell_fight_btn");
+}
+
+void teamNodeScript::openAssistGrid() {
+    delegate_.openPanel(createLayer("assistLayer", slot_.index));
+    GAME_OS::playSFXByConf("team_cell_fight_btn");
+}
+
+void teamNodeScript::offerEnergy(UnitRef unit) {
+    const auto buy = [this, unit] {
+        if (!buyEnergy(unit)) return pushErrorInfoTip({.par = delegate_, .key = "notEnough"});
+        EventManageSystem::sendEvent(RefreshEvent::updateAttr);
+        showEnergy(unit);
+        GAME_OS::playSFXByConf("buy_energy");
+    };
+    pushTip({.par = delegate_, .key = "buy_energy_gold", .data = {termsOf(unit).energy_price}, .callback = buy});
+}
+
+}  // namespace game
