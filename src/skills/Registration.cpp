@@ -1,7 +1,11 @@
 #include "skills/Registration.h"
 
+#include "skills/castle/CastleSkills.h"
+
 namespace game {
 
-void registerSkills() {}
+void registerSkills() {
+    registerCastleSkills();
+}
 
 }  // namespace game

@@ -20,7 +20,7 @@ public:
     void loadNow() const;
 
 private:
-    std::set<std::string> sheets_{"other/atk_effct", "other/castle_skill"};
+    std::set<std::string> sheets_{"other/atk_effct", "other/castle_skill", "other/castle_skill_strips"};
     std::set<std::string> skeletons_{"other/atk_effct"};
 };
 
