@@ -31,8 +31,6 @@ constexpr double kViewMarkerInterval = 0.03;
 constexpr double kViewMarkerY = 25;
 constexpr int kViewMarkerZ = 2;
 
-constexpr int kFreeCastle = 1;
-
 bool isTutorial() {
     return player().g_gameMode == GameMode::tutorial;
 }
@@ -48,7 +46,8 @@ bool takeEnergy(UnitRef unit) {
 bool enlist(const LineupSlot& slot) {
     if (isTutorial()) return true;
     if (slot.type == SlotType::itemSkill) return takeEnergy({cardType::skill, slot.ID});
-    if (slot.type != SlotType::castle) return soldierRow(slot.ID).drop_energy == -1 || takeEnergy({cardType::army, slot.ID});
+    if (slot.type != SlotType::castle)
+        return soldierRow(slot.ID).drop_energy == -1 || takeEnergy({cardType::army, slot.ID});
     if (slot.ID != kFreeCastle) takeEnergy({cardType::castle, slot.ID});
     return castleRow(slot.ID).hasSkill();
 }
@@ -74,8 +73,10 @@ void battleUIScript::NodeEventListener(BattleEvent event) {
     switch (event) {
         case BattleEvent::gameStart:
             every(kClockInterval, [this] { tickClock(); });
-            if (Node* missions = target().find("left_top/missionLayer"); missions && player().g_missionFlag == Switch::OFF)
-                missions->after(kMissionGlanceSeconds, [missions] { missions->setVisible(false); }, kFoldTag);
+            if (Node* missions = target().find("left_top/missionLayer");
+                missions && player().g_missionFlag == Switch::OFF)
+                missions->after(
+                    kMissionGlanceSeconds, [missions] { missions->setVisible(false); }, kFoldTag);
             break;
         case BattleEvent::updateGold: setText(target(), "top/gold/value", scene_.totalGold); break;
         case BattleEvent::addSoul:
@@ -114,7 +115,8 @@ void battleUIScript::wireSpeed() {
 
 void battleUIScript::showSpeed() const {
     scene_.applySpeed();
-    widget<Image>("left_top/btn_speed/img").setFrame(player().g_game_speed_mode == SpeedMode::fast ? "tyan2.png" : "tyan1.png");
+    widget<Image>("left_top/btn_speed/img")
+        .setFrame(player().g_game_speed_mode == SpeedMode::fast ? "tyan2.png" : "tyan1.png");
 }
 
 /// An order reaches only those on the field; whoever comes later advances.
@@ -131,7 +133,8 @@ void battleUIScript::wireOrder(const char* button, Order order, int guideStep, c
 void battleUIScript::showStage() {
     const GameMode mode = player().g_gameMode;
     std::string name = getLanguageText(fmt::format("gameMode_{}", static_cast<int>(mode)));
-    if (!isTutorial()) name += fmt::format(" {}", mode == GameMode::story ? player().g_cur_stage : player().g_stage_data_challenge);
+    if (!isTutorial())
+        name += fmt::format(" {}", mode == GameMode::story ? player().g_cur_stage : player().g_stage_data_challenge);
     setText(target(), "right_top/stage", name);
 
     widget("left_top/btn_mission").setVisible(mode == GameMode::story);
@@ -169,7 +172,8 @@ void battleUIScript::fillGauges() {
     const LineupSlot& castle = scene_.castleData();
     const CastleRow& row = castleRow(castle.ID);
     scene_.foodMax = static_cast<int>(ArithmaticFromConfig("foodLimit", row.food, castle.lv, row.foodGrowth));
-    scene_.soul = scene_.maxSoul = isTutorial() ? kTutorialSoul : static_cast<int>(ArithmaticFromConfig("soulLimit", player().g_lv));
+    scene_.soul = scene_.maxSoul =
+        isTutorial() ? kTutorialSoul : static_cast<int>(ArithmaticFromConfig("soulLimit", player().g_lv));
     every(kSoulSeconds, [this] {
         if (scene_.soul < scene_.maxSoul) scene_.addSoul(1);
     });

@@ -27,7 +27,8 @@ void bookFighter(MainScene& scene, const fightUnit& enemy) {
         scene.sendEvent(BattleEvent::updateGold);
     }
     soulEffect(scene, enemy.bodyPosition(), (row.soul + 1) / 2);
-    if (enemy.classType == ClassType::boss && player().g_gameMode == GameMode::tower) scene.sendGameEvent(GameEvent::bossGate);
+    if (enemy.classType == ClassType::boss && player().g_gameMode == GameMode::tower)
+        scene.sendGameEvent(GameEvent::bossGate);
 }
 
 }  // namespace
@@ -46,6 +47,7 @@ void bookKill(MainScene& scene, const fightUnit& enemy) {
     } else {
         bookFighter(scene, enemy);
     }
+    if (scene.energyData) scene.energyData->dropEnergy(enemy.ID);
 }
 
 }  // namespace game

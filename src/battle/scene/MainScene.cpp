@@ -7,6 +7,7 @@
 #include "battle/scene/BattleArt.h"
 #include "battle/scene/loadingLayer.h"
 #include "battle/scene/sceneEffctLayer.h"
+#include "battle/tutorial/guideLayer.h"
 #include "battle/unit/castle.h"
 #include "battle/wave/challengeLogic.h"
 #include "battle/wave/outLogic.h"
@@ -123,11 +124,13 @@ void MainScene::startGame() {
     GAME_OS::playBGM("bgm" + std::to_string(mapID));
     GAME_OS::playSFXByConf("start_fight");
     sendEvent(BattleEvent::gameStart);
+    if (isMode(GameMode::tutorial)) addChild(std::make_unique<guideLayer>(*this), kGuideZ);
     listenForItemCasts();
 
     addUnit(*this, *this, castleData().toUnitArgs());
     addUnit(*this, *this, logicLayer->enemyCastle());
     castleFoodLimit = logicLayer->foodLimit();
+    if (isMode(GameMode::tower)) energyData.emplace(towerRow(floorIndexOf(player().g_stage_data_challenge)));
     logicLayer->start();
 }
 
@@ -212,7 +215,8 @@ void MainScene::enterPhase(int phase) {
 void MainScene::openWarning() {
     if (player().g_warning_arrow_close_flag || warningArrow) return;
     const Vec2 retreatButton = toLocal(gui->get("right_top/cmd_tread").screenPosition());
-    warningArrow = add<arrowEffect>(arrowArgs{.pos = retreatButton + kWarningArrowOffset, .z = kWarningArrowZ, .sca = kWarningArrowScale});
+    warningArrow = add<arrowEffect>(
+        arrowArgs{.pos = retreatButton + kWarningArrowOffset, .z = kWarningArrowZ, .sca = kWarningArrowScale});
 }
 
 // ---- Pausing and ending
@@ -271,7 +275,8 @@ void MainScene::relife() {
 void MainScene::setGamePause(Clan winner) {
     isGamePause = true;
     for (const Clan clan : {Clan::player, Clan::enemy})
-        for (fightUnit& unit : unitsOf(*this, clan) | fighters | alive) unit.changeState(clan == winner ? State::warning : State::idle);
+        for (fightUnit& unit : unitsOf(*this, clan) | fighters | alive)
+            unit.changeState(clan == winner ? State::warning : State::idle);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "battle/result/EnergyDrops.h"
 #include "battle/scene/BattleEvents.h"
 #include "battle/scene/Lineup.h"
 #include "battle/scene/Missions.h"
@@ -48,6 +49,7 @@ public:
     // ---- What the player has earned and spent
     Amount totalExp = 0, totalGold = 0, totalScore = 0;
     std::map<int, double> armyExpDistributionList;  ///< By own kind, the hit points deployed.
+    std::optional<EnergyDrops> energyData;          ///< In the tower.
     int relifeNum = 0;
     int lvRec = player().g_lv;  ///< The player level up to which a rise has been shown.
 

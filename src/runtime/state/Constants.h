@@ -46,6 +46,8 @@ inline constexpr std::array<TeamSlot, 9> TEAM_PANEL_ATTR{{
     {.index = 9, .type = SlotType::itemSkill, .unlock = 10, .yq = 3},
 }};
 inline constexpr int kCastleSlot = 7;
+/// The castle that fights without energy, and wins none.
+inline constexpr int kFreeCastle = 1;
 
 /// Slots count from 1.
 constexpr const TeamSlot& teamSlot(int index) {

@@ -1,0 +1,119 @@
+#include "battle/tutorial/guideLayer.h"
+
+#include <array>
+
+#include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
+#include "runtime/ui/TouchMask.h"
+#include "runtime/ui/Widgets.h"
+
+namespace game {
+namespace {
+
+struct Step {
+    const char* text;
+    const char* control = nullptr;  ///< In the HUD; none stands for the field.
+    double pause = 0;               ///< Battle seconds before the next step.
+    double opening = 120;           ///< The side of the square in which touches pass.
+    bool isFree = false;            ///< Asks for nothing, and the whole HUD works.
+};
+
+constexpr std::array<Step, 12> kSteps{{
+    {.text = "guide_1", .control = "left_down/pt_1", .pause = 2},
+    {.text = "guide_2", .control = "left_down/pt_2", .pause = 3},
+    {.text = "guide_3", .control = "right_top/cmd_tread", .pause = 5, .opening = 100},
+    {.text = "guide_4", .control = "right_top/cmd_atk", .pause = 3},
+    {.text = "guide_5", .control = "right_top/cmd_def", .pause = 2},
+    {.text = "guide_7", .control = "left_down/pt_7", .pause = 2},
+    {.text = "guide_6", .pause = 3},
+    {.text = "guide_8", .control = "left_down/pt_6", .pause = 4},
+    {.text = "guide_9", .control = "left_down/pt_4", .pause = 2},
+    {.text = "guide_10", .control = "left_top/btn_speed"},
+    {.text = "guide_12", .isFree = true},  // Until the boss's skill is ready.
+    {.text = "guide_11", .control = "left_down/pt_4"},
+}};
+
+constexpr double kFirstStepDelay = 1;
+constexpr double kFieldBandHeight = 400;
+
+constexpr double kArrowDistance = 100;
+constexpr double kBobDistance = 20;
+constexpr double kBobSeconds = 0.5;
+constexpr int kBobTag = 1;
+constexpr int kArrowZ = 1;
+/// The sides of its target on which the arrow may stand.
+constexpr double kAbove = 1, kBelow = -1;
+
+}  // namespace
+
+guideLayer::guideLayer(MainScene& scene)
+    : scene_(scene), arrow_(addChild(std::make_unique<Sprite>("sjj1.png"), kArrowZ)) {
+    setName("guideLayer");
+    arrow_.setName("arrow");
+    arrow_.setVisible(false);
+    blockAllTouches();
+    scene.addEventNode(*this, [this](BattleEvent event, fightUnit*) { NodeEventListener(event); });
+    after(kFirstStepDelay, [this] { beginStep(1); });
+}
+
+void guideLayer::NodeEventListener(BattleEvent event) {
+    if (scene_.guideStep > 0 && event == guideStepEvent(scene_.guideStep)) endStep();
+}
+
+void guideLayer::beginStep(int number) {
+    // The end panel has the last word on the mask.
+    if (scene_.gamePause) return;
+
+    const Step& step = kSteps.at(static_cast<std::size_t>(number - 1));
+    scene_.guideStep = number;
+    say(step.text);
+    setTouchEventMask(!step.isFree);
+    if (step.isFree) return;
+    step.control ? pointAt(scene_.gui->get(step.control).screenPosition(), {step.opening, step.opening}) : markField();
+}
+
+void guideLayer::endStep() {
+    arrow_.setVisible(false);
+    ring_.remove();
+    player().g_filterScreenMask.reset();
+
+    const int number = scene_.guideStep;
+    if (number == std::ssize(kSteps)) {
+        setTouchEventMask(false);
+        return say("guide_13");
+    }
+    const double pause = kSteps.at(static_cast<std::size_t>(number - 1)).pause;
+    pause > 0 ? after(pause, [this, number] { beginStep(number + 1); }) : beginStep(number + 1);
+}
+
+void guideLayer::say(std::string_view key) const {
+    Node& box = scene_.gui->get("left_top/guide");
+    setTextByKey(box, "des", key);
+    box.setVisible(true);
+    box.setScale(0.85);
+    box.run(scaleTo(0.35, 1, Ease::backOut));
+}
+
+void guideLayer::pointAt(Vec2 point, Size opening) {
+    player().g_filterScreenMask =
+        Rect{point.x - opening.width / 2, point.y - opening.height / 2, opening.width, opening.height};
+    arrowMoveAnim(point, point.y < screenCenter().y ? kAbove : kBelow);
+}
+
+void guideLayer::markField() {
+    pointAt(screenCenter(), {screenSize().width, kFieldBandHeight});
+    ring_ = add<Sprite>("andjtp1.png");
+    ring_->setPosition(screenCenter());
+    ring_->run(repeatForever(sequence(spawn(scaleTo(1, 2), fadeTo(1, 50)), spawn(scaleTo(1, 1), fadeIn(1)))));
+}
+
+void guideLayer::arrowMoveAnim(Vec2 target, double side) {
+    const Vec2 rest = target + Vec2{0, side * kArrowDistance};
+    arrow_.setVisible(true);
+    arrow_.setScale({1, -side});
+    arrow_.setPosition(rest);
+    arrow_.restart(kBobTag,
+                   repeatForever(sequence(moveBy(kBobSeconds, {0, -side * kBobDistance}), moveTo(kBobSeconds, rest))));
+}
+
+}  // namespace game
