@@ -7,6 +7,7 @@
 #include "screens/help/helpLayer.h"
 #include "screens/help/setLayer.h"
 #include "screens/hub/worldScene.h"
+#include "screens/team/assistLayer.h"
 #include "screens/title/billScene.h"
 #include "screens/units/headNodeScript.h"
 
@@ -14,6 +15,7 @@ namespace game {
 
 void registerScreens() {
     registerPortraitScript([](Node& card, PortraitArgs args) { addScript<headNodeScript>(card, std::move(args)); });
+    registerLayer<assistLayer>("assistLayer");
     registerView<billScene>("billScene");
     registerLayer<creditLayer>("creditLayer");
     registerView<worldScene>("worldScene");

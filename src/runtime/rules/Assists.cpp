@@ -8,9 +8,6 @@
 namespace game {
 namespace {
 
-constexpr std::array kStatOfRow{Stat::hp, Stat::atk, Stat::def};
-constexpr int kPercentPerColumn = 10;
-
 const AssistGrid& gridOf(int slot) {
     static const AssistGrid none;
     const auto grid = player().g_assist_list.find(slot);
@@ -53,6 +50,13 @@ AssistCell* assistCell(int slot, int row, int column) {
     return gridOf(slot).contains(number) ? &player().g_assist_list[slot][number] : nullptr;
 }
 
+bool unlockAssistCell(int slot, int row, int column) {
+    AssistCell* cell = assistCell(slot, row, column);
+    if (!cell || !spend({Currency::key, cell->key})) return false;
+    cell->key = 0;
+    return true;
+}
+
 bool UnitIsAssisting(int id, int slot) {
     return !cellsHolding(id, slot).empty();
 }
@@ -70,8 +74,8 @@ Stats countAssistExtraData(int slot) {
     Stats bonus;
     for (const auto& [number, cell] : gridOf(slot)) {
         if (!cell.isOccupied()) continue;
-        const Stat stat = kStatOfRow.at(static_cast<std::size_t>((number - 1) / kAssistColumns));
-        const int percent = ((number - 1) % kAssistColumns + 1) * kPercentPerColumn;
+        const Stat stat = assistStatOfRow((number - 1) / kAssistColumns + 1);
+        const int percent = assistPercentOfColumn((number - 1) % kAssistColumns + 1);
         bonus[stat] += statsLentBy(cell.id)[stat] * percent / 100;
     }
     return bonus;

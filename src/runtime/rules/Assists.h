@@ -7,6 +7,7 @@
 /// lend that share of their stat to the unit in a team slot.
 namespace game {
 
+inline constexpr int kAssistRows = 3;
 inline constexpr int kAssistColumns = 3;
 inline constexpr int kAssistCells = 9;
 
@@ -20,8 +21,18 @@ constexpr int assistCellNumber(int row, int column) {
     return (row - 1) * kAssistColumns + column;
 }
 
+constexpr Stat assistStatOfRow(int row) {
+    return row == 1 ? Stat::hp : row == 2 ? Stat::atk : Stat::def;
+}
+
+constexpr int assistPercentOfColumn(int column) {
+    return column * 10;
+}
+
 /// Null where the grid has no such cell.
 AssistCell* assistCell(int slot, int row, int column);
+/// Opens the cell for its price in keys. When the player lacks them, changes nothing and gives false.
+[[nodiscard]] bool unlockAssistCell(int slot, int row, int column);
 
 /// Whether the unit assists that slot. The two boss slots draw on the same units, so either one's grid counts for both.
 bool UnitIsAssisting(int id, int slot);

@@ -29,4 +29,12 @@ private:
     Vec2 bob_;
 };
 
+/// Where the menus' arrows rest, from the middle of the control that they point at.
+inline constexpr Vec2 kBelowControl{0, -40};
+
+/// The small arrow of the guides between battles, in front of the parent's other children.
+inline arrowEffect& addMenuArrow(Node& parent, Vec2 pos) {
+    return parent.add<arrowEffect>(arrowArgs{.pos = pos, .z = 99, .sca = 0.5});
+}
+
 }  // namespace game

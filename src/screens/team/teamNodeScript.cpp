@@ -12,14 +12,7 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kGuideArrowOffset{0, -40};
 constexpr Vec2 kAssistArrowOffset{0, -20};
-constexpr double kArrowScale = 0.5;
-constexpr int kArrowZ = 99;
-
-arrowEffect& addArrow(Node& parent, Vec2 place) {
-    return parent.add<arrowEffect>(arrowArgs{.pos = place, .z = kArrowZ, .sca = kArrowScale});
-}
 
 }  // namespace
 
@@ -89,21 +82,21 @@ void teamNodeScript::showMenu(bool open) {
 
 Vec2 teamNodeScript::guideArrowPlace() const {
     const Node& next = widget(isMenuOpen() ? "bg/show/cz" : "bg/btn");
-    return widget("bg").toLocal(next.screenPosition()) + kGuideArrowOffset;
+    return widget("bg").toLocal(next.screenPosition()) + kBelowControl;
 }
 
 void teamNodeScript::updateGuideArrow() {
     if (!judgeTeamIsGuide(slot_.index))
         guideArrow_.remove();
     else if (!guideArrow_)
-        guideArrow_ = addArrow(widget("bg"), guideArrowPlace());
+        guideArrow_ = addMenuArrow(widget("bg"), guideArrowPlace());
 }
 
 void teamNodeScript::updateAssistArrow() {
     if (!isMenuOpen() || !judgeTrigleAssistGuide(slot_.index))
         arrow_.remove();
     else if (!arrow_)
-        arrow_ = addArrow(widget("bg/show"), widget("bg/show/zz").position() + kAssistArrowOffset);
+        arrow_ = addMenuArrow(widget("bg/show"), widget("bg/show/zz").position() + kAssistArrowOffset);
 }
 
 void teamNodeScript::tap() {

@@ -11,10 +11,6 @@ namespace {
 constexpr int kCastleKind = 6;
 constexpr int kItemSkillKind = 7;
 
-constexpr Vec2 kArrowOffset{0, -40};
-constexpr double kArrowScale = 0.5;
-constexpr int kArrowZ = 99;
-
 SlotType slotTypeOf(UnitRef unit) {
     if (unit.type == cardType::castle) return SlotType::castle;
     if (unit.type == cardType::skill) return SlotType::itemSkill;
@@ -144,10 +140,7 @@ void headNodeScript::showCounter(const std::string& name, int value) {
 }
 
 void headNodeScript::useGuide() {
-    if (!isGuided()) return;
-    const Size card = target().size();
-    const Vec2 centre{card.width / 2, card.height / 2};
-    target().add<arrowEffect>(arrowArgs{.pos = centre + kArrowOffset, .z = kArrowZ, .sca = kArrowScale});
+    if (isGuided()) addMenuArrow(target(), target().size().center() + kBelowControl);
 }
 
 bool headNodeScript::isGuided() const {
