@@ -30,6 +30,7 @@ std::vector<Rect> fillWithSprites(Driver& driver) {
 void spritesByEngine(benchmark::State& state) {
     Driver driver;
     fillWithSprites(driver);
+    drawFrame();  // Uploads the sheet.
     for (auto _ : state) {
         driver.step();
         state.counters["draws"] = drawFrame();
