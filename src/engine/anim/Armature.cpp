@@ -93,6 +93,7 @@ void Armature::draw(Canvas& canvas, const Transform& toScreen, double opacity) {
         const Skeleton::Display& display = bone.displays[shown];
         const auto skin = shown == 0 ? skins_.find(index) : skins_.end();
         const SpriteFrame& frame = skin != skins_.end() ? *skin->second : *display.frame;
+        canvas.keepSmooth(toScreen, frame);
         const Vec2 corner{-display.anchor.x * frame.size.width, -display.anchor.y * frame.size.height};
         canvas.drawFrame((toScreen * transform).shifted(corner), frame,
                          {color(), opacity * boneOpacity, bone.additive});

@@ -50,15 +50,23 @@ Vec2 Canvas::snap(Vec2 point) const {
     return Vec2{std::round(point.x * pixelsPerPoint_), std::round(point.y * pixelsPerPoint_)} / pixelsPerPoint_;
 }
 
+void Canvas::keepSmooth(const Transform& toScreen, const SpriteFrame& frame) {
+    const double texels = frame.uv.height * frame.texture->size().height;
+    const double pixels = std::sqrt(std::abs(toScreen.determinant())) * frame.trimmed.height * pixelsPerPoint_;
+    if (texels > pixels * kMipmapShrink && isVisible(toScreen.bounds(frame.trimmed))) display_.ensureMipmaps(*frame.texture);
+}
+
 void Canvas::drawFrame(const Transform& toScreen, const SpriteFrame& frame, Paint paint) {
     quad(toScreen, frame.trimmed, frame.texture.get(), frame.uv, paint);
 }
 
 void Canvas::drawStretched(const Transform& toScreen, const SpriteFrame& frame, Size size, Paint paint) {
     const Size own = frame.size;
-    if (frame.slice == Insets{})
-        return drawFrame(toScreen * Transform::place({}, 0, {size.width / own.width, size.height / own.height}), frame,
-                         paint);
+    if (frame.slice == Insets{}) {
+        const Transform stretched = toScreen * Transform::place({}, 0, {size.width / own.width, size.height / own.height});
+        keepSmooth(stretched, frame);
+        return drawFrame(stretched, frame, paint);
+    }
 
     const Insets& slice = frame.slice;
     const auto xs = sliceEdges(size.width, slice.left, slice.right);
@@ -91,12 +99,6 @@ void Canvas::fill(const Transform& toScreen, const Rect& rect, Paint paint) {
 
 void Canvas::quad(const Transform& toScreen, const Rect& rect, Texture* texture, const Rect& uv, Paint paint) {
     if (!isVisible(toScreen.bounds(rect))) return;
-    if (texture) {
-        const double texels = uv.width * texture->size().width * uv.height * texture->size().height;
-        const double pixels =
-            std::abs(toScreen.determinant()) * rect.width * rect.height * pixelsPerPoint_ * pixelsPerPoint_;
-        if (texels > pixels * kMipmapShrink * kMipmapShrink) display_.ensureMipmaps(*texture);
-    }
     const auto color = premultiplied(paint);
     const auto corner = [&](double x, double y) { return toPixels(toScreen.apply({x, y})); };
     std::vector<Vertex>& vertices = batchFor(texture);

@@ -37,6 +37,9 @@ public:
     /// The nearest point that falls on a pixel's corner.
     Vec2 snap(Vec2 screenPoint) const;
 
+    /// Gives the frame's texture mipmaps if it is shown much smaller than it was drawn. They cost a third more memory,
+    /// so this is for pictures that stay small, and not for sparks that shrink away.
+    void keepSmooth(const Transform& toScreen, const SpriteFrame& frame);
     /// The frame with its untrimmed box's lower left corner at the origin.
     void drawFrame(const Transform& toScreen, const SpriteFrame& frame, Paint paint);
     /// The frame stretched over `size`, by nine slices when it has borders.

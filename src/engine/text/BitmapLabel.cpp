@@ -65,6 +65,7 @@ void BitmapLabel::draw(Canvas& canvas, const Transform& toScreen, double opacity
     double pen = 0;
     for (const char letter : text_) {
         const BitmapFont::Glyph& glyph = font_->glyphs.at(letter);
+        canvas.keepSmooth(toScreen, glyph.frame);
         canvas.drawFrame(toScreen.shifted({pen, 0}), glyph.frame, {color(), opacity});
         pen += glyph.advance;
     }
