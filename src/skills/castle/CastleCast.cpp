@@ -1,7 +1,6 @@
 #include "skills/castle/CastleCast.h"
 
 #include "battle/unit/castle.h"
-#include "runtime/effects/Placement.h"
 #include "runtime/platform/Sound.h"
 #include "runtime/tables/Formula.h"
 
@@ -101,7 +100,7 @@ Armature& CastleCast::playUntilKill(std::string_view movement, const Placing& pl
 
 KeyframeEffect& CastleCast::show(std::string_view effect, const Placing& placing, KeyframeEffect::Callback onEnd) {
     KeyframeEffect& shown = createArmaConfig(effect, par_, std::move(onEnd));
-    arrange(shown, placing);
+    arrange(shown, placing, clan);
     return keep(shown);
 }
 
@@ -111,12 +110,6 @@ KeyframeEffect& CastleCast::showUntilKill(std::string_view effect, const Placing
         if (!ending.empty()) show(ending, placing).setPosition(loop.position());
         loop.removeFromParent();
     });
-}
-
-void CastleCast::arrange(Node& picture, const Placing& placing) const {
-    picture.setPosition(placing.at);
-    picture.setZ(placing.z);
-    setFlipScale(picture, placing.scale, placing.facing == Facing::forward && clan == Clan::player);
 }
 
 // ---- Time

@@ -6,23 +6,13 @@
 #include "runtime/effects/Armatures.h"
 #include "runtime/effects/KeyframeEffect.h"
 #include "skills/ActionCallBack.h"
+#include "skills/Placing.h"
 
 namespace game {
 
 inline const std::string kCastleSkillSheet = "other/castle_skill";
 
 enum class Knock { none, up };
-
-/// Skill art is drawn pointing left. Art that faces `forward` is mirrored when the player casts it.
-enum class Facing { forward, asDrawn };
-
-/// Where and how a picture stands on the field.
-struct Placing {
-    Vec2 at;
-    double scale = 1;
-    Facing facing = Facing::forward;
-    int z = 0;
-};
 
 /// On lane 1.
 inline constexpr auto grounded = where([](const fightUnit& unit) { return unit.hType == 1; });
@@ -99,7 +89,7 @@ public:
     /// Puts any other picture on the field.
     template <class T>
     T& place(std::unique_ptr<T> picture, const Placing& placing) {
-        arrange(*picture, placing);
+        arrange(*picture, placing, clan);
         return keep(par_.addChild(std::move(picture)));
     }
 
@@ -116,7 +106,6 @@ protected:
 
 private:
     decltype(within(0, 0)) inRange() const { return within(row.range, origin().x); }
-    void arrange(Node& picture, const Placing& placing) const;
     template <class T>
     T& keep(T& part) {
         parts_.emplace_back(part);
