@@ -97,20 +97,29 @@ TEST(BountiesTest, AKeptRecordPaysLevelAfterLevelWhileTheBoardTheHallAndTheLeade
     EXPECT_FALSE(game.shows("down/task/warn"));
 }
 
-TEST(BountiesTest, KillsInABattleCountTowardsTheBountyOfTheirKind) {
+TEST(BountiesTest, AWonBattleCountsOnTheBoard) {
     Driver game;
     MainScene& battle = startEmptyBattle(game);
-    std::map<int, Amount> expected;
+    std::map<int, Amount> records{{kBountyStagesWon, 1}, {kBountyTowerRecord, 0}};
     const auto slay = [&](fightUnit& enemy, int task) {
-        expected[task] = enemy.score;
+        records[task] = enemy.score;
+        EXPECT_GT(records[task], 0) << task;
         enemy.beAttackedCallBack(1e9);
         game.wait(0.1);
     };
-    for (const int ID : {101, 508}) slay(spawnUnit(battle, Clan::enemy, ID, 1, 2000), ID / 100);
+    for (const int ID : {101, 201, 301, 401, 508}) slay(spawnUnit(battle, Clan::enemy, ID, 1, 2000), ID / 100);
     slay(*battle.getCastle(Clan::enemy), kBountyCastleKills);
-    for (const auto& [task, score] : expected) {
-        EXPECT_GT(score, 0) << task;
-        EXPECT_EQ(player().g_task_list[task].record, score) << task;
+    game.wait(10);
+    records[kBountyBestScore] = records[kBountyTotalScore] = std::stoll(game.text("center/score/value"));
+    game.tap("center/exit");
+    game.wait(3);
+
+    game.restart();
+    openBoard(game);
+    for (const auto& [task, record] : records) {
+        openList(game, taskRow(task).type);
+        EXPECT_EQ(game.text(onCard(task, "progress/value")), fmt::format("{}/{}", record, getWantedNeed(task))) << task;
+        game.tap("center/close");
     }
 }
 
