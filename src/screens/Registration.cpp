@@ -8,6 +8,9 @@
 #include "screens/help/setLayer.h"
 #include "screens/hub/worldScene.h"
 #include "screens/team/assistLayer.h"
+#include "screens/team/endlessLayer.h"
+#include "screens/team/enterStageLayer.h"
+#include "screens/team/teamLayer.h"
 #include "screens/title/billScene.h"
 #include "screens/units/headNodeScript.h"
 
@@ -19,6 +22,9 @@ void registerScreens() {
     registerView<billScene>("billScene");
     registerLayer<creditLayer>("creditLayer");
     registerView<worldScene>("worldScene");
+    registerLayer<endlessLayer>("endlessLayer");
+    registerLayer<enterStageLayer>("enterStageLayer");
+    registerLayer<teamLayer>("teamLayer");
     registerLayer<helpLayer>("helpLayer");
     registerLayer<setLayer>("setLayer");
     registerLayer<wantedLayer>("wantedLayer");
