@@ -39,6 +39,7 @@ assistLayer::assistLayer(int index)
 
 void assistLayer::showSlot() {
     const TeamSlot& slot = teamSlot(index_);
+    gui_.get<Image>("center/standard").setFrame(fmt::format("yq{}.png", slot.yq));
     gui_.get<Image>("center/army_type").setFrame(fmt::format("yqbz{}.png", static_cast<int>(slot.type)));
     setText(gui_, "center/army_size", slot.size).setVisible(slot.size > 0);
     gui_.get("center/fightValue").setVisible(slot.type != SlotType::castle);
