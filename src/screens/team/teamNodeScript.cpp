@@ -3,11 +3,11 @@
 #include "runtime/platform/Sound.h"
 #include "runtime/rules/Assists.h"
 #include "runtime/rules/Team.h"
-#include "runtime/ui/Dialogs.h"
 #include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/Portraits.h"
 #include "screens/team/teamLayer.h"
 #include "screens/team/teamListLayer.h"
+#include "screens/units/EnergyOffer.h"
 
 namespace game {
 namespace {
@@ -61,7 +61,7 @@ void teamNodeScript::showLocked() {
 void teamNodeScript::showEnergy(UnitRef unit) {
     const UnitRecord* record = recordOf(unit);
     if (!record || termsOf(unit).energy_price < 0) return;
-    onTap(target(), "bg/energy", [this, unit] { offerEnergy(unit); }).setVisible(true);
+    onTap(target(), "bg/energy", [this, unit] { tapEnergy(unit); }).setVisible(true);
     setText(target(), "bg/energy/value", record->energy)
         .setColor(record->energy > 0 ? ARMY_COLOR_STYLE.ENERGY_FULL : ARMY_COLOR_STYLE.ENERGY_EMPTY);
 }
@@ -118,14 +118,11 @@ void teamNodeScript::openAssistGrid() {
     GAME_OS::playSFXByConf("team_cell_fight_btn");
 }
 
-void teamNodeScript::offerEnergy(UnitRef unit) {
-    const auto buy = [this, unit] {
-        if (!buyEnergy(unit)) return pushErrorInfoTip({.par = delegate_, .key = "notEnough"});
+void teamNodeScript::tapEnergy(UnitRef unit) {
+    offerEnergy(delegate_, unit, [this, unit] {
         EventManageSystem::sendEvent(RefreshEvent::updateAttr);
         showEnergy(unit);
-        GAME_OS::playSFXByConf("buy_energy");
-    };
-    pushTip({.par = delegate_, .key = "buy_energy_gold", .data = {termsOf(unit).energy_price}, .callback = buy});
+    });
 }
 
 }  // namespace game

@@ -31,7 +31,7 @@ private:
     void tap();
     void openCandidates();
     void openAssistGrid();
-    void offerEnergy(UnitRef unit);
+    void tapEnergy(UnitRef unit);
 
     teamLayer& delegate_;
     const TeamSlot& slot_;

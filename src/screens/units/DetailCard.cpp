@@ -8,6 +8,7 @@
 #include "runtime/ui/Dialogs.h"
 #include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/Portraits.h"
+#include "screens/units/EnergyOffer.h"
 #include "screens/units/UpgradeWidgets.h"
 
 namespace game {
@@ -23,13 +24,8 @@ void dressForAssist(Button& fight) {
     setTextByKey(fight, "value", "zz");
 }
 
-void offerEnergy(Node& card, UnitRef unit) {
-    const auto buy = [&card, unit] {
-        if (!buyEnergy(unit)) return pushErrorInfoTip({.par = card, .key = "notEnough"});
-        EventManageSystem::sendEvent({updateData, updateAttr, unitActivate});
-        GAME_OS::playSFXByConf("buy_energy");
-    };
-    pushTip({.par = card, .key = "buy_energy_gold", .data = {termsOf(unit).energy_price}, .callback = buy});
+void announceEnergy() {
+    EventManageSystem::sendEvent({updateData, updateAttr, unitActivate});
 }
 
 }  // namespace
@@ -39,7 +35,7 @@ DetailCard::DetailCard(const unitCardArgs& args, const std::string& layout, std:
       unit_(unitForSlot(args.index, args.ID)),
       gui_(addChild(loadLayout(layout), 1)),
       head_(replaceWidget(gui_.get("center/ico"), loadLayout("gui/node_head"))),
-      energyButton_(onTap(gui_, energyButton, [this] { offerEnergy(*this, unit_); })) {
+      energyButton_(onTap(gui_, energyButton, [this] { offerEnergy(*this, unit_, announceEnergy); })) {
     setLayerMask(*this);
     head_.setName("head");
     setText(gui_, "center/title", unitName(unit_));
