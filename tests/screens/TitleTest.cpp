@@ -3,8 +3,6 @@
 #include "driver/Driver.h"
 #include "runtime/state/PlayerState.h"
 #include "runtime/tables/MenuRows.h"
-#include "runtime/ui/Layers.h"
-#include "runtime/ui/layerWithEvent.h"
 
 namespace game {
 namespace {
@@ -13,10 +11,7 @@ using testing::Contains;
 
 class TitleTest : public testing::Test {
 protected:
-    TitleTest() {
-        registerLayer<layerWithEvent>("guideDesLayer");
-        game.wait(0.2);
-    }
+    TitleTest() { game.wait(0.2); }
 
     void pick(int languageId) {
         game.tap("btn_lan");

@@ -54,11 +54,11 @@ void sparkle(Node& node, double scale) {
 
 }  // namespace
 
-void celebrate(Node& group) {
+void celebrate(const Node& gui) {
     GAME_OS::playSFXByConf("victory");
-    spin(group.get("rays"));
-    popIn(group.get("crest"), 0, 0.45);
-    throwConfetti(group.get("confetti"));
+    spin(gui.get("center/rays"));
+    popIn(gui.get("center/win/crest"), 0, 0.45);
+    throwConfetti(gui.get("center/win/confetti"));
 }
 
 void stampStars(Node& row) {
@@ -90,6 +90,7 @@ void twinkle(Node& icon) {
 }
 
 void spin(Node& rays) {
+    rays.setVisible(true);
     rays.run(repeatForever(rotateBy(1, 14)));
 }
 

@@ -52,7 +52,7 @@ void ResultPanel::showOutcome() {
             if (!isBooked_) scene_.resume();
         });
     } else if (isWin()) {
-        celebrate(group);
+        celebrate(gui_);
     } else {
         GAME_OS::playSFXByConf("fail");
         lowerIn(group.get("crest"));

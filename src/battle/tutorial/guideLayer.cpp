@@ -1,37 +1,46 @@
 #include "battle/tutorial/guideLayer.h"
 
 #include <array>
+#include <cmath>
 
+#include "battle/attack/Targets.h"
+#include "battle/wave/Spawner.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ScrollView.h"
 #include "runtime/ui/TouchMask.h"
 #include "runtime/ui/Widgets.h"
 
 namespace game {
 namespace {
 
+/// What the view keeps in sight during a step and the pause after it.
+enum class Sight { gate, front };
+
 struct Step {
     const char* text;
     const char* control = nullptr;  ///< In the HUD; none stands for the field.
     double pause = 0;               ///< Battle seconds before the next step.
-    double opening = 120;           ///< The side of the square in which touches pass.
-    bool isFree = false;            ///< Asks for nothing, and the whole HUD works.
+    Sight sight = Sight::front;
+    double opening = 120;  ///< The side of the square in which touches pass.
+    bool isFree = false;   ///< Asks for nothing, and the whole HUD works.
 };
 
 constexpr std::array<Step, 12> kSteps{{
-    {.text = "guide_1", .control = "left_down/pt_1", .pause = 2},
-    {.text = "guide_2", .control = "left_down/pt_2", .pause = 3},
+    {.text = "guide_1", .control = "left_down/pt_1", .pause = 2, .sight = Sight::gate},
+    {.text = "guide_2", .control = "left_down/pt_2", .pause = 3, .sight = Sight::gate},
     {.text = "guide_3", .control = "right_top/cmd_tread", .pause = 5, .opening = 100},
     {.text = "guide_4", .control = "right_top/cmd_atk", .pause = 3},
     {.text = "guide_5", .control = "right_top/cmd_def", .pause = 2},
     {.text = "guide_7", .control = "left_down/pt_7", .pause = 2},
     {.text = "guide_6", .pause = 3},
     {.text = "guide_8", .control = "left_down/pt_6", .pause = 4},
-    {.text = "guide_9", .control = "left_down/pt_4", .pause = 2},
+    {.text = "guide_9", .control = "left_down/pt_4", .pause = 2, .sight = Sight::gate},
     {.text = "guide_10", .control = "left_top/btn_speed"},
     {.text = "guide_12", .isFree = true},  // Until the boss's skill is ready.
     {.text = "guide_11", .control = "left_down/pt_4"},
 }};
+constexpr int kLastStep = kSteps.size();
 
 constexpr double kFirstStepDelay = 1;
 constexpr double kFieldBandHeight = 400;
@@ -44,6 +53,22 @@ constexpr int kArrowZ = 1;
 /// The sides of its target on which the arrow may stand.
 constexpr double kAbove = 1, kBelow = -1;
 
+/// How far ahead of the army the view looks while no enemy is nearer, and the share of the way that it covers a second.
+constexpr double kLookAhead = 220;
+constexpr double kViewPace = 3;
+
+const Step& stepOf(int number) {
+    return kSteps.at(static_cast<std::size_t>(number - 1));
+}
+
+/// Where the armies meet, or a little ahead of the player's.
+double frontLine(const MainScene& scene) {
+    const auto foremost = [&](Clan clan, double goal) {
+        return nearestTo(goal, unitsOf(scene, clan))->bodyPosition().x;
+    };
+    return std::min(foremost(Clan::player, BATTLE_LINE_LENGTH) + kLookAhead, foremost(Clan::enemy, 0));
+}
+
 }  // namespace
 
 guideLayer::guideLayer(MainScene& scene)
@@ -54,36 +79,58 @@ guideLayer::guideLayer(MainScene& scene)
     blockAllTouches();
     scene.addEventNode(*this, [this](BattleEvent event, fightUnit*) { NodeEventListener(event); });
     after(kFirstStepDelay, [this] { beginStep(1); });
+    startUpdates();
+}
+
+/// A player behind the mask cannot drag the field, so the view goes where the lesson plays.
+void guideLayer::update(double dt) {
+    if (!steersView_) return;
+    auto& field = scene_.bgUI->get<ScrollView>("left_bottom/sv_world");
+    const double goal = stepOf(scene_.guideStep).sight == Sight::gate ? 0 : screenCenter().x - frontLine(scene_);
+    field.setInnerPosition({std::lerp(field.inner().x(), goal, kViewPace * dt), field.inner().y()});
 }
 
 void guideLayer::NodeEventListener(BattleEvent event) {
     if (scene_.guideStep > 0 && event == guideStepEvent(scene_.guideStep)) endStep();
+    // A fallen boss has no skill to show. The step stays open for the next one, without holding the player up.
+    if (event == BattleEvent::unbindMst && scene_.guideStep == kLastStep && arrow_.isVisible()) letGo("guide_12");
 }
 
 void guideLayer::beginStep(int number) {
     // The end panel has the last word on the mask.
     if (scene_.gamePause) return;
 
-    const Step& step = kSteps.at(static_cast<std::size_t>(number - 1));
+    const Step& step = stepOf(number);
     scene_.guideStep = number;
+    if (step.isFree) return letGo(step.text);
     say(step.text);
-    setTouchEventMask(!step.isFree);
-    if (step.isFree) return;
+    setTouchEventMask(true);
+    steersView_ = true;
+    scene_.logicLayer->pause();  // No wave sets out while the player reads, or a slow reader would be overrun.
     step.control ? pointAt(scene_.gui->get(step.control).screenPosition(), {step.opening, step.opening}) : markField();
 }
 
 void guideLayer::endStep() {
+    const int number = scene_.guideStep;
+    if (number == kLastStep) return letGo("guide_13");
+
+    stopPointing();
+    const double pause = stepOf(number).pause;
+    pause > 0 ? after(pause, [this, number] { beginStep(number + 1); }) : beginStep(number + 1);
+}
+
+void guideLayer::letGo(std::string_view key) {
+    stopPointing();
+    setTouchEventMask(false);
+    steersView_ = false;
+    say(key);
+}
+
+void guideLayer::stopPointing() {
     arrow_.setVisible(false);
     ring_.remove();
+    if (!scene_.gamePause) scene_.logicLayer->resume();
     player().g_filterScreenMask.reset();
-
-    const int number = scene_.guideStep;
-    if (number == std::ssize(kSteps)) {
-        setTouchEventMask(false);
-        return say("guide_13");
-    }
-    const double pause = kSteps.at(static_cast<std::size_t>(number - 1)).pause;
-    pause > 0 ? after(pause, [this, number] { beginStep(number + 1); }) : beginStep(number + 1);
 }
 
 void guideLayer::say(std::string_view key) const {

@@ -12,11 +12,15 @@ public:
     explicit guideLayer(MainScene& scene);
 
 private:
+    void update(double dt) override;
     void NodeEventListener(BattleEvent event);
 
     /// Steps count from 1, as the scene's `guideStep` does.
     void beginStep(int number);
     void endStep();
+    /// Hands the whole HUD to the player, with those words.
+    void letGo(std::string_view key);
+    void stopPointing();
     void say(std::string_view key) const;
     void pointAt(Vec2 point, Size opening);
     void markField();
@@ -25,6 +29,7 @@ private:
     MainScene& scene_;
     Sprite& arrow_;
     Handle<Sprite> ring_;
+    bool steersView_ = false;
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@ pauseSceneGuide::pauseSceneGuide() : gui_(furnishPanel(*this, kBackdrop, "gui/gu
 }
 
 void pauseSceneGuide::onEnterTransitionFinish() {
-    celebrate(gui_.get("center"));
+    celebrate(gui_);
     player().g_cur_stage = 1;
     onTap(gui_, "center/exit", [this] {
         GAME_OS::playSFXByConf("confirm");
