@@ -12,7 +12,7 @@ int targetOn(int lane) {
 
 class EveryFighter : public Field, public testing::WithParamInterface<Clan> {
 protected:
-    EveryFighter() { start(); }
+    EveryFighter() { start().timeLen = kPlenty; }
 
     const Clan clan = GetParam();
     const Clan foe = opponentOf(clan);

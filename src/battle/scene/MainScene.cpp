@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/LayoutReader.h"
 #include "runtime/platform/Sound.h"
+#include "runtime/tables/EffectRows.h"
 #include "runtime/ui/TouchMask.h"
 #include "runtime/ui/Widgets.h"
 #include "runtime/ui/arrowEffect.h"
@@ -38,6 +39,12 @@ constexpr double kLongestCastDrag = 30;
 
 constexpr Vec2 kWarningArrowOffset{0, -50};
 constexpr double kWarningArrowScale = 0.5;
+
+/// Tables are read at their first use, which must not be a fight's first blow.
+template <class... Rows>
+void loadTables() {
+    (retConfData<Rows>(), ...);
+}
 
 bool isMode(GameMode mode) {
     return player().g_gameMode == mode;
@@ -88,10 +95,9 @@ void MainScene::loadBackground() {
 
 void MainScene::onEnterTransitionFinish() {
     setTouchEventMask(false);
-    // Loads complete in order, so the scenery, and the warning in its skeleton, are there before the battle can start.
-    bgUI->get(kField).addChild(std::make_unique<sceneEffctLayer>(mapID), kSceneryZ);
     loadRes();
     loadGui();
+    bgUI->get(kField).addChild(std::make_unique<sceneEffctLayer>(mapID), kSceneryZ);
 }
 
 void MainScene::onExit() {
@@ -100,6 +106,8 @@ void MainScene::onExit() {
 
 void MainScene::loadRes() {
     GAME_OS::preLoadEffct();
+    assets().font(kDamageFont);
+    loadTables<AttackRule, BuffRow, SizeRow, AnimRow, AvatarRow, armaConfLayer, CastleSkillRow, BattleNodeRow>();
     if (isMode(GameMode::tower)) {
         logicLayer = add<challengeLogic>(*this);
     } else {

@@ -128,7 +128,9 @@ std::shared_ptr<const Skeleton> Assets::skeleton(const std::string& name) const 
 
 std::shared_ptr<const BitmapFont> Assets::font(const std::string& file) {
     if (const auto found = fonts_.find(file); found != fonts_.end()) return found->second;
-    return fonts_[file] = std::make_shared<BitmapFont>(BitmapFont::read(file));
+    const auto font = std::make_shared<BitmapFont>(BitmapFont::read(file));
+    if (window_ && !font->glyphs.empty()) window_->upload(*font->glyphs.begin()->second.frame.texture);
+    return fonts_[file] = font;
 }
 
 std::shared_ptr<const FrameAnimation> Assets::animation(const std::string& name) const {

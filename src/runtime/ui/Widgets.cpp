@@ -92,7 +92,7 @@ inline namespace PACKAGE_UI_FUNC {
 
 std::unique_ptr<Node> setDamLabel(FloatingNumber kind, double value) {
     const bool isDamage = kind == FloatingNumber::damage;
-    auto label = std::make_unique<BitmapLabel>((isDamage ? "-" : "+") + numberText(value), "gui/GUI/myfont.fnt");
+    auto label = std::make_unique<BitmapLabel>((isDamage ? "-" : "+") + numberText(value), kDamageFont);
     label->setColor(isDamage ? kDamageColor : kHealingColor);
     label->setScale(0);
     label->run(

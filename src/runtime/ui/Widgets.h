@@ -95,6 +95,8 @@ Node& showBg(const bgArgs& args);
 
 inline namespace PACKAGE_UI_FUNC {
 
+inline constexpr const char* kDamageFont = "gui/GUI/myfont.fnt";
+
 enum class FloatingNumber { damage = 1, healing };
 
 /// A number that pops up, rises and fades away, for the caller to add and place.

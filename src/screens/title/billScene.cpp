@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/text/Typesetter.h"
 #include "engine/ui/LayoutReader.h"
 #include "runtime/app/SceneSwitch.h"
 #include "runtime/platform/GameOS.h"
@@ -29,6 +30,12 @@ constexpr std::string_view kLanguageButton = "right_down/lan/btn_lan";
 constexpr std::string_view kEnterButton = "right_down/lan/btn_enter";
 constexpr std::string_view kLanguageList = "center/lan";
 constexpr std::string_view kButtonCue = "hall_round_btn";
+
+/// The typesetter needs the language only where one script has local forms, as the Han characters have.
+std::string languageTag(const std::string& mark) {
+    static const std::map<std::string, std::string> kTags{{"cn", "zh-CN"}, {"big5", "zh-TW"}, {"jp", "ja"}, {"kor", "ko"}};
+    return kTags.contains(mark) ? kTags.at(mark) : "en";
+}
 
 }  // namespace
 
@@ -65,6 +72,7 @@ void billScene::onEnterTransitionFinish() {
 void billScene::setLanguage(const LanguageRow& language) {
     player().game_language_id = language.ID;
     player().game_language = language.mark;
+    typesetter().setLanguage(languageTag(language.mark));
 
     setText(*gui_, "right_down/lan/name", language.name);
     setTextByKey(*gui_, "left_down/credit/name", "credit");
