@@ -49,9 +49,9 @@ public:
     /// Those that can be hit.
     auto enemies() const { return enemiesOf(delegate, clan) | fighters | alive; }
     /// Those that can be aimed at from the origin, even if their last hit point has just gone.
-    auto sighted() const { return enemiesOf(delegate, clan) | fighters | notDying | inRange(); }
+    auto sighted() const { return enemiesOf(delegate, clan) | fighters | notDying | within(row.range, origin().x); }
     /// The nearest to the origin of those in range that can be hit, or null.
-    fightUnit* nearestEnemy() const { return nearestTo(origin().x, enemies() | inRange()); }
+    fightUnit* nearestEnemy() const { return nearestTo(origin().x, enemies() | within(row.range, origin().x)); }
     /// A filter for the stretch of that length in front of the origin, without its ends.
     auto inBand(double length) const { return within(length / 2, ahead(length / 2).x); }
     fightUnit& ownCastle() const;
@@ -105,7 +105,6 @@ protected:
     void update(double dt) override;
 
 private:
-    decltype(within(0, 0)) inRange() const { return within(row.range, origin().x); }
     template <class T>
     T& keep(T& part) {
         parts_.emplace_back(part);

@@ -13,14 +13,16 @@ void holy_loop(CastleCast& cast) {
     cast.wait(kLastingSeconds, [&cast] { cast.isReadyKill = true; });
 }
 
+void holy_create(CastleCast& cast) {
+    cast.playSound();
+    cast.play("appear", {cast.origin(), kScale}, {.callBack = [&cast](auto&&...) { holy_loop(cast); }});
+}
+
 }  // namespace
 
 /// Holy Light: once it has come down, it raises the own castle's defence.
 void castle_14_skill(CastleCast& cast) {
-    cast.loadArt([&cast] {
-        cast.playSound();
-        cast.play("appear", {cast.origin(), kScale}, {.callBack = [&cast](auto&&...) { holy_loop(cast); }});
-    });
+    cast.loadArt([&cast] { holy_create(cast); });
 }
 
 }  // namespace game

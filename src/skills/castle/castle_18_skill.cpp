@@ -11,7 +11,8 @@ constexpr double kFlightSeconds = 0.5;
 constexpr double kArcHeight = 100;
 constexpr Size kBlast{100, 100};
 
-void throwGourd(CastleCast& cast) {
+/// One gourd.
+void mill_ins(CastleCast& cast) {
     cast.playSound();
     const fightUnit* enemy = cast.nearestEnemy();
     const Vec2 aim = enemy ? enemy->bodyPosition() : cast.ahead(cast.row.range, cast.randomHeight());
@@ -29,7 +30,7 @@ void throwGourd(CastleCast& cast) {
 
 /// Gourd Barrage: each gourd bursts where the nearest enemy stood when it was thrown.
 void castle_18_skill(CastleCast& cast) {
-    cast.volley(kGourds, kInterval, [&cast](int) { throwGourd(cast); });
+    cast.volley(kGourds, kInterval, [&cast](int) { mill_ins(cast); });
 }
 
 }  // namespace game

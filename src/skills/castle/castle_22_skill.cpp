@@ -11,7 +11,8 @@ constexpr double kShortestBlindFlight = 0.5;
 constexpr double kArcHeight = 200;
 constexpr Size kSplash{100, 100};
 
-void throwPearl(CastleCast& cast) {
+/// One pearl.
+void poisonball_ins(CastleCast& cast) {
     cast.playSound();
     const fightUnit* enemy = nearestTo(cast.origin().x, cast.sighted());
     const Vec2 aim = enemy ? enemy->getBeAtkPt() : cast.ahead(cast.row.range, cast.randomHeight());
@@ -28,7 +29,7 @@ void throwPearl(CastleCast& cast) {
 
 /// Venom Pearls: each is lobbed at the nearest enemy and poisons those that it splashes.
 void castle_22_skill(CastleCast& cast) {
-    cast.volley(kPearls, kInterval, [&cast](int) { throwPearl(cast); });
+    cast.volley(kPearls, kInterval, [&cast](int) { poisonball_ins(cast); });
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ Vec2 findEnemyPos(const CastleCast& cast) {
     return cast.ahead(rng().between(cast.row.range - kScatter, cast.row.range));
 }
 
-void fireQuill(CastleCast& cast) {
+void fireArrow(CastleCast& cast) {
     cast.playSound();
     Node& quill = cast.show("castle_4_sk1", {cast.origin(cast.randomHeight())});
     const Vec2 aim = findEnemyPos(cast);
@@ -35,7 +35,7 @@ void fireQuill(CastleCast& cast) {
 
 /// Quill Volley: each quill flies at the nearest enemy and strikes one.
 void castle_4_skill(CastleCast& cast) {
-    cast.volley(kQuills, kInterval, [&cast](int) { fireQuill(cast); });
+    cast.volley(kQuills, kInterval, [&cast](int) { fireArrow(cast); });
 }
 
 }  // namespace game

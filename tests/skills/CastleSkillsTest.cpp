@@ -1,0 +1,269 @@
+#include "battle/Field.h"
+#include "battle/SkillRegistry.h"
+#include "runtime/tables/Lists.h"
+#include "skills/castle/CastleCast.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kWalker = 101;
+constexpr int kFlyer = 102;
+constexpr int kBoss = 501;
+constexpr double kFieldWidth = 3600;
+constexpr double kLongestCast = 16;
+constexpr std::array kClans{Clan::player, Clan::enemy};
+
+class CastleSkills : public Field {
+protected:
+    void SetUp() override { start(); }
+
+    /// An enemy of the caster, that far from the caster's end, frozen so that only the skill changes it.
+    Fighter& target(Clan caster, double distance, int ID = kWalker) {
+        Fighter& unit = dummy(opponentOf(caster), ID, caster == Clan::player ? distance : kFieldWidth - distance);
+        unit.pause();
+        unit.animNode->pause();
+        return unit;
+    }
+
+    void cast(int castleID, Clan caster = Clan::player) { castCastleSkill(*scene, castleID, caster); }
+    bool castsEnd() {
+        return soon([this] { return !scene->firstChild<CastleCast>(); }, kLongestCast);
+    }
+
+    static const CastleSkillRow& rowOf(int castleID) { return castleSkillRow(castleRow(castleID).skill); }
+    /// At level 1 in the first world, a hit is the row's base value for both sides.
+    static double hitsOn(const fightUnit& unit, int castleID) {
+        return (unit.maxhp - unit.hp) / rowOf(castleID).value_base;
+    }
+};
+
+struct Case {
+    int castleID;
+    /// For each of the crowd: the number of hits, "+" for at least one, "?" where chance decides.
+    std::string_view hits;
+    int sounds;
+};
+
+TEST_F(CastleSkills, EachHitsItsShareOfACrowdAlikeForBothSides) {
+    constexpr std::array<std::pair<double, int>, 7> kCrowd{{{660, kWalker},
+                                                            {640, kWalker},
+                                                            {620, kWalker},
+                                                            {600, kWalker},
+                                                            {690, kFlyer},
+                                                            {1400, kWalker},
+                                                            {3000, kWalker}}};
+    constexpr Case kCases[]{
+        {2, "3330000", 3},  {4, "8000000", 8},  {6, "1111110", 1},  {8, "????000", 1},   {10, "+????00", 20},
+        {12, "3333000", 3}, {14, "0000000", 1}, {16, "1111000", 1}, {18, "9999000", 9},  {20, "1111100", 2},
+        {22, "6666000", 6}, {24, "1111100", 5}, {26, "1111110", 1}, {28, "??????0", 10}, {30, "0000000", 1},
+        {32, "5555500", 1}, {34, "3333300", 1}, {36, "1111111", 1}, {38, "1111111", 1},  {40, "1111111", 10},
+    };
+    for (const Case& expected : kCases)
+        for (const Clan caster : kClans) {
+            SCOPED_TRACE(testing::Message() << "castle " << expected.castleID << ", side " << static_cast<int>(caster));
+            const CastleSkillRow& row = rowOf(expected.castleID);
+            scene->timeLen = TIME_LENGTH;
+            std::vector<fightUnit*> crowd;
+            for (const auto& [distance, ID] : kCrowd) crowd.push_back(&target(caster, distance, ID));
+            driver.log();
+
+            cast(expected.castleID, caster);
+            ASSERT_TRUE(castsEnd());
+
+            for (std::size_t i = 0; i < crowd.size(); ++i) {
+                const double hits = hitsOn(*crowd[i], expected.castleID);
+                const char wanted = expected.hits[i];
+                EXPECT_TRUE(wanted == '?' || (wanted == '+' ? hits >= 1 : hits == wanted - '0'))
+                    << hits << " hits on unit " << i;
+                // The lava's burn comes later, by a timer of the frozen unit.
+                EXPECT_EQ(crowd[i]->buffs.has(row.buff), hits > 0 && row.buff != -1 && expected.castleID != 16)
+                    << "unit " << i;
+                EXPECT_NE(crowd[i]->status, State::swim);
+            }
+            const auto isOwnSound = [&](const std::string& entry) {
+                return entry.find(row.sfx + ".") != std::string::npos;
+            };
+            EXPECT_EQ(std::ranges::count_if(driver.log(), isOwnSound), expected.sounds);
+            EXPECT_TRUE(scene->battleEffctLayer->children().empty());
+            clear();
+        }
+}
+
+TEST_F(CastleSkills, StopAtTheirCaps) {
+    for (const auto& [castleID, cap] : {std::pair{6, 15}, {18, 5}, {22, 5}, {26, 30}, {32, 10}, {34, 30}, {40, 20}}) {
+        std::vector<fightUnit*> crowd;
+        for (int i = 0; i <= cap; ++i) crowd.push_back(&target(Clan::player, 600));
+        cast(castleID);
+        ASSERT_TRUE(castsEnd());
+        EXPECT_TRUE(isHurt(*crowd[cap - 1])) << castleID;
+        EXPECT_FALSE(isHurt(*crowd[cap])) << castleID;
+        clear();
+    }
+}
+
+TEST_F(CastleSkills, EndWithoutATraceOnAnEmptyFieldOrAmongTheDyingAndSpareTheCastles) {
+    for (const bool hasVictims : {false, true})
+        for (int castleID = 2; castleID <= 40; castleID += 2) {
+            SCOPED_TRACE(castleID);
+            scene->timeLen = TIME_LENGTH;
+            if (hasVictims)
+                for (int i = 0; i < 6; ++i) {
+                    dummy(Clan::enemy, kWalker, 550 + 90 * i).hp = 1 + 100 * i;
+                    dummy(Clan::player, kWalker, 3050 - 90 * i).hp = 1 + 100 * i;
+                }
+            for (const Clan caster : kClans) cast(castleID, caster);
+            ASSERT_TRUE(castsEnd());
+            EXPECT_TRUE(scene->battleEffctLayer->children().empty());
+            for (const Clan clan : kClans)
+                for (const fightUnit& unit : unitsOf(*scene, clan)) {
+                    EXPECT_NE(unit.status, State::swim);
+                    EXPECT_FALSE(unit.isCastle() && isHurt(unit));
+                }
+            pass(4);  // The fallen fade away.
+            clear();
+        }
+}
+
+TEST_F(CastleSkills, CanBeLeftAtAnyMoment) {
+    for (const double seconds : {0.0, 0.3, 1.2, 5.3, 10.5}) {
+        for (const Clan caster : kClans) {
+            target(caster, 700).resume();
+            for (int castleID = 2; castleID <= 40; castleID += 2) cast(castleID, caster);
+        }
+        pass(seconds);
+        const Handle<MainScene> left = *scene;
+        start();
+        EXPECT_FALSE(left);
+        EXPECT_FALSE(scene->firstChild<CastleCast>());
+    }
+}
+
+TEST_F(CastleSkills, DamageFollowsTheSideAndTheMode) {
+    const auto damage = [this](Clan caster, int lv) {
+        const fightUnit& unit = target(caster, 550);
+        castCastleSkill(*scene, 40, caster, lv);
+        EXPECT_TRUE(soon([&] { return isHurt(unit); }, 1));
+        const double dealt = unit.maxhp - unit.hp;
+        clear();
+        return dealt;
+    };
+    player().g_castle_list[40].skillLv = 3;
+    EXPECT_EQ(damage(Clan::player, 1), 130 + 17 * 2);
+
+    scene = &startEmptyBattle(driver, 101);
+    EXPECT_EQ(damage(Clan::enemy, 4), (130 + 17 * 3) * 6);
+
+    stopWaves(*(scene = &startBattle(driver, GameMode::tower, 3)));
+    EXPECT_EQ(damage(Clan::enemy, 4), 130 * 13);
+
+    scene = &startBattle(driver, GameMode::tutorial, 0);
+    EXPECT_EQ(damage(Clan::player, 1), 130 + 17 * 4);
+}
+
+TEST_F(CastleSkills, HelpOnlyTheOwnCastle) {
+    for (const Clan caster : kClans) {
+        castle& own = *scene->getCastle(caster);
+        const fightUnit& friendly = target(opponentOf(caster), 1800);
+        target(caster, 500);
+        target(caster, 1199);
+        target(caster, 1200);
+        const double def = own.def;
+        own.hp -= 1000;
+        for (const int castleID : {14, 30, 32}) cast(castleID, caster);
+        pass(1.5);
+        EXPECT_EQ(own.def, 2 * def);
+        EXPECT_TRUE(own.invincible);
+        EXPECT_EQ(own.hp, own.maxhp - 1000 + 2 * rowOf(32).value_base);
+        EXPECT_TRUE(friendly.buffs.active().empty());
+        EXPECT_TRUE(scene->getCastle(opponentOf(caster))->buffs.active().empty());
+        pass(kLongestCast);
+        clear();
+    }
+}
+
+TEST_F(CastleSkills, LavaReachesAUnitAsItGrowsAndThenSetsItAlight) {
+    const fightUnit& unit = dummy(Clan::enemy, kWalker, 650);
+    cast(16);
+    pass(3.4);
+    EXPECT_FALSE(isHurt(unit));
+    pass(0.4);
+    EXPECT_EQ(hitsOn(unit, 16), 1);
+    EXPECT_FALSE(unit.buffs.has(50));
+    pass(0.5);
+    EXPECT_TRUE(unit.buffs.has(50));
+
+    pass(6);
+    const fightUnit& latecomer = target(Clan::player, 650);
+    ASSERT_TRUE(castsEnd());
+    EXPECT_FALSE(isHurt(latecomer));
+}
+
+TEST_F(CastleSkills, TheTideCarriesSoldiersAndBossesBackAndLetsThemGo) {
+    const std::array swept{&dummy(Clan::enemy, kWalker, 600), &dummy(Clan::enemy, kBoss, 600)};
+    cast(20);
+    cast(20);
+    pass(2.5);
+    for (const fightUnit* unit : swept) {
+        EXPECT_EQ(unit->status, State::swim);
+        EXPECT_EQ(hitsOn(*unit, 20), 1);
+    }
+    pass(8);
+    for (const fightUnit* unit : swept) {
+        EXPECT_NE(unit->status, State::swim);
+        EXPECT_NEAR(unit->bodyPosition().x, 1060 + 300, 25);
+    }
+}
+
+TEST_F(CastleSkills, VinesSeizeAgainOnceTheHoldEndsAndAllWitherTogether) {
+    const fightUnit& unit = dummy(Clan::enemy, kWalker, 800);
+    for (int i = 0; i < 5; ++i) cast(8);
+    pass(3);
+    EXPECT_EQ(hitsOn(unit, 8), 1);
+    EXPECT_EQ(unit.actionStatus, Control::restriction);
+    ASSERT_TRUE(castsEnd());
+    EXPECT_EQ(hitsOn(unit, 8), 2);
+
+    cast(8);
+    pass(2.5);
+    cast(8, Clan::enemy);
+    pass(4.2);
+    EXPECT_TRUE(scene->battleEffctLayer->children().empty());
+}
+
+TEST_F(CastleSkills, EachQuakeStrikesExactlyOneOfARowSpacedAtItsWidth) {
+    for (const Clan caster : kClans) {
+        const std::array row{&target(caster, 400.5), &target(caster, 800.5), &target(caster, 1200.5)};
+        cast(28, caster);
+        ASSERT_TRUE(castsEnd());
+        EXPECT_EQ(hitsOn(*row[0], 28) + hitsOn(*row[1], 28) + hitsOn(*row[2], 28), 10);
+    }
+}
+
+TEST_F(CastleSkills, OnlySomeKnockSoldiersUp) {
+    for (int castleID = 2; castleID <= 40; castleID += 2) {
+        if (castleID == 14 || castleID == 30) continue;
+        std::vector<fightUnit*> row;
+        for (const double x : {720, 900, 1100}) row.push_back(&dummy(Clan::enemy, kWalker, x));
+        cast(castleID);
+        const auto isInTheAir = [](const fightUnit* unit) { return unit->bodyPosition().y > 0; };
+        const bool knocksUp = !valueInTabel(std::array{8, 16, 20, 26, 32}, castleID);
+        EXPECT_EQ(soon([&] { return std::ranges::any_of(row, isInTheAir); }, 6), knocksUp) << castleID;
+        ASSERT_TRUE(castsEnd());
+        clear();
+    }
+}
+
+TEST_F(CastleSkills, TheOrbZapsLatecomersUntilItsTimeIsUp) {
+    cast(24);
+    pass(5.5);
+    const fightUnit& late = target(Clan::player, 900);
+    pass(0.7);
+    const fightUnit& tooLate = target(Clan::player, 900);
+    ASSERT_TRUE(castsEnd());
+    EXPECT_THAT((std::array{hitsOn(late, 24), hitsOn(tooLate, 24)}), ElementsAre(1, 0));
+}
+
+}  // namespace
+}  // namespace game
