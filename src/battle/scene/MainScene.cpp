@@ -190,8 +190,10 @@ void MainScene::addEventNode(Node& node, EventListener listener) {
 }
 
 void MainScene::sendEvent(BattleEvent event, fightUnit* unit) {
+    ++deliveries_;
     for (std::size_t i = 0, count = eventList_.size(); i < count; ++i)
         if (eventList_[i].node) eventList_[i].NodeEventListener(event, unit);
+    if (--deliveries_ == 0) std::erase_if(eventList_, [](const Listener& listener) { return !listener.node; });
 }
 
 void MainScene::sendGuideStep(int step) {

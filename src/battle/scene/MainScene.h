@@ -124,6 +124,7 @@ private:
 
     Handle<loadingLayer> loadingLayer_;
     std::deque<Listener> eventList_;
+    int deliveries_ = 0;  ///< Under way, one inside another. The list must not shrink under them.
     std::vector<Handle<Node>> sceneManager_;
 
     Handle<Node> panel_;
