@@ -3,6 +3,8 @@
 #include "runtime/app/MyApp.h"
 #include "runtime/ui/Layers.h"
 #include "screens/bounties/wantedLayer.h"
+#include "screens/eggs/captureLayer.h"
+#include "screens/eggs/figureLayer.h"
 #include "screens/help/creditLayer.h"
 #include "screens/help/helpLayer.h"
 #include "screens/help/setLayer.h"
@@ -20,6 +22,8 @@ void registerScreens() {
     registerPortraitScript([](Node& card, PortraitArgs args) { addScript<headNodeScript>(card, std::move(args)); });
     registerLayer<assistLayer>("assistLayer");
     registerView<billScene>("billScene");
+    registerLayer<captureLayer>("captureLayer");
+    registerLayer<figureLayer>("figureLayer");
     registerLayer<creditLayer>("creditLayer");
     registerView<worldScene>("worldScene");
     registerLayer<endlessLayer>("endlessLayer");

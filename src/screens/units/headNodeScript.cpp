@@ -1,5 +1,7 @@
 #include "screens/units/headNodeScript.h"
 
+#include <array>
+
 #include "runtime/rules/Assists.h"
 #include "runtime/rules/Team.h"
 #include "runtime/ui/arrowEffect.h"
@@ -26,8 +28,14 @@ void showMedallion(Image& medallion, int backing, const std::string& emblem) {
 }  // namespace
 
 void showPriceCurrency(Image& medallion, Currency currency) {
-    const int backing = currency == Currency::key ? 4 : currency == Currency::diamond ? 2 : 5;
-    showMedallion(medallion, backing, currencyIcon(currency));
+    constexpr std::array kBackings{1, 4, 2, 5};  // Ticket, key, diamond, gold.
+    showMedallion(medallion, kBackings.at(static_cast<std::size_t>(currency)), currencyIcon(currency));
+}
+
+/// Races lie on the odd medallions, types on the even ones.
+void showRaceAndType(const Node& card, int race, int type) {
+    showMedallion(card.get<Image>("race"), 2 * race - 1, fmt::format("racebz{}.png", race));
+    showMedallion(card.get<Image>("type"), 2 * type, fmt::format("typebz{}.png", type));
 }
 
 void headNodeScript::init() {
@@ -51,7 +59,7 @@ void headNodeScript::setArmyData() {
         showUnit(sizeOfUnit(id), fmt::format("soldier{}.png", id));
         if (awakened) widget("btn/head").setColor(ARMY_COLOR_STYLE.OUR_WAKE);
     }
-    showRaceAndType(row.race, row.type);
+    showRaceAndType(target(), row.race, row.type);
     showEnergyWon();
     showStanding();
 }
@@ -59,7 +67,7 @@ void headNodeScript::setArmyData() {
 void headNodeScript::setCastleData() {
     const CastleRow& row = castleRow(data_.unit.ID);
     showUnit(kCastleKind, fmt::format("nest{}.png", row.ID));
-    showRaceAndType(row.race, row.type);
+    showRaceAndType(target(), row.race, row.type);
     showEnergyWon();
     showStanding();
 }
@@ -88,12 +96,6 @@ void headNodeScript::showUnit(int kind, const std::string& portrait) {
 
     showPriceCurrency(widget<Image>("buy_ico"), terms.currency);
     setText(target(), "name", unitName(data_.unit)).setVisible(!data_.hideName);
-}
-
-/// Races lie on the odd medallions, types on the even ones.
-void headNodeScript::showRaceAndType(int race, int type) {
-    showMedallion(widget<Image>("race"), 2 * race - 1, fmt::format("racebz{}.png", race));
-    showMedallion(widget<Image>("type"), 2 * type, fmt::format("typebz{}.png", type));
 }
 
 void headNodeScript::showEnergyWon() {

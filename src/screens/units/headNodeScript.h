@@ -21,7 +21,6 @@ private:
 
     /// What the three kinds share. `kind` numbers the frame that is laid over the portrait.
     void showUnit(int kind, const std::string& portrait);
-    void showRaceAndType(int race, int type);
     void showEnergyWon();
     /// A soldier's, boss's or castle's level, or what keeps the player from it.
     void showStanding();
@@ -35,5 +34,8 @@ private:
 
 /// Marks a medallion, and the "img" on it, with the currency of a price.
 void showPriceCurrency(Image& medallion, Currency currency);
+
+/// Marks the card's medallions "race" and "type" in the same way.
+void showRaceAndType(const Node& card, int race, int type);
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/rules/Units.h"
+#include "runtime/tables/MenuRows.h"
+
+/// What an egg holds, what it costs and what comes out of it. Nothing here saves or tells the screens.
+namespace game {
+
+/// The outcome of one draw.
+struct eggPrize {
+    UnitRef unit;
+    std::optional<Amount> exp;  ///< What a unit that the player owns already gets instead.
+};
+
+/// Its soldiers and bosses, then its castles, then its item skills.
+std::vector<UnitRef> contentsOf(const EggRow& egg);
+
+/// Draws among the contents by their weights, leaving out the item skills that the player owns. Changes nothing.
+eggPrize lottery(const EggRow& egg);
+
+enum class EggPayment { freeDraw, price, refused };
+
+/// Takes a free draw when there is one and else the price; nothing when the player has neither.
+[[nodiscard]] EggPayment payFor(const EggRow& egg);
+
+void award(const eggPrize& prize);
+
+}  // namespace game
