@@ -15,12 +15,16 @@
 #include "engine/ui/LayoutReader.h"
 
 #ifdef __SANITIZE_ADDRESS__
-/// Fontconfig keeps its configuration for good, and Mesa's driver is unloaded with what it has kept.
+/// Fontconfig keeps its configuration for good, and so does Mesa's driver.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:<unknown module>\nleak:_dri.so\n";
+    return "leak:libfontconfig\nleak:_dri.so\n";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
+}
+/// Libraries stay loaded: what an unloaded driver has kept would count as a leak, and one without a name to suppress.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
 }
 #endif
 
