@@ -9,6 +9,9 @@
 #include "screens/help/helpLayer.h"
 #include "screens/help/setLayer.h"
 #include "screens/hub/worldScene.h"
+#include "screens/store/adsLayer.h"
+#include "screens/store/giftLayer.h"
+#include "screens/store/shopLayer.h"
 #include "screens/team/assistLayer.h"
 #include "screens/team/endlessLayer.h"
 #include "screens/team/enterStageLayer.h"
@@ -30,6 +33,9 @@ void registerScreens() {
     registerLayer<enterStageLayer>("enterStageLayer");
     registerLayer<teamLayer>("teamLayer");
     registerLayer<helpLayer>("helpLayer");
+    registerLayer<adsLayer>("adsLayer");
+    registerLayer<giftLayer>("giftLayer");
+    registerLayer<shopLayer>("shopLayer");
     registerLayer<setLayer>("setLayer");
     registerLayer<wantedLayer>("wantedLayer");
 }
