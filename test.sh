@@ -15,5 +15,10 @@ find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -P "$
 build release
 build sanitize
 
-ctest --preset release -j "$(nproc)"
-ctest --preset sanitize -j "$(nproc)"
+ctest --preset release -j "$(nproc)" -E '^Long'
+ctest --preset sanitize -j "$(nproc)" -E '^Long'
+
+if [[ $* == --long ]]; then
+    ctest --preset release -j "$(nproc)" --verbose -R '^Long' -E '^LongMonkey'
+    ctest --preset sanitize -j "$(nproc)" --verbose -R '^LongMonkey'
+fi

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/rules/gameFormula.h"
+
+/// How a player who has read the cards sizes up a team against an enemy. It is a rule of thumb, not a simulation.
+namespace game {
+
+/// A kind of soldier or boss, and how many of it there are.
+struct Troop {
+    const SoldierRow* row;
+    Stats stats;
+    double count;
+};
+using Force = std::vector<Troop>;
+
+/// What the stage's entry screen announces.
+Force enemyOfStage(int stage);
+/// The tower draws its kinds by lot, so this is a little of everything that the floor may bring.
+Force enemyOfFloor(int floor);
+
+/// As many of that kind as its cooldown, its soul and its population let a player of that level keep on the field.
+Troop troopOf(const SoldierRow& row, int lv, int playerLevel);
+
+/// How long a force lasts, over how long it takes to clear the enemy. Only good for comparing forces.
+double strengthOf(const Force& own, const Force& enemy);
+
+/// The same for castles, which matter most for the army that they feed.
+double worthOf(const CastleRow& row, int lv);
+
+}  // namespace game

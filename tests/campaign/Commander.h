@@ -1,0 +1,51 @@
+#pragma once
+
+#include "battle/scene/MainScene.h"
+#include "campaign/Hands.h"
+
+namespace game {
+
+/// What a battle is fought for.
+enum class Aim {
+    win,
+    missions,  ///< Holds back from the enemy's castle until enough of its soldiers have fallen.
+};
+
+/// Fights one battle with the HUD's buttons, a few taps a second, from what the field and the minimap show.
+class Commander {
+public:
+    /// Made on the team screen, where it sees who has the energy to come along.
+    Commander(Driver& driver, Aim aim);
+
+    /// Until a panel covers the field.
+    void fight(MainScene& scene);
+
+private:
+    struct Control {
+        UnitRef unit;
+        Handle<Widget> button;
+    };
+
+    void findButtons();
+    /// Each of these gives whether it has tapped.
+    bool giveOrders();
+    bool useSkill(const Control& control);
+    bool useItem(const Control& control);
+    bool deploy();
+
+    bool tap(const Control& control);
+    bool order(Order order);
+    bool wantsMoreKills() const;
+    /// The x of that side's foremost fighter, or of its castle.
+    double frontOf(Clan clan) const;
+    int crowdAround(Clan clan, double x) const;
+    int countOf(int ID) const;
+
+    Driver& driver_;
+    Hands hands_{driver_};
+    const Aim aim_;
+    std::vector<Control> controls_;
+    MainScene* scene_ = nullptr;
+};
+
+}  // namespace game
