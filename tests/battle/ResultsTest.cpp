@@ -173,9 +173,9 @@ TEST_F(Results, TheLevelStopsAtItsCapAndEachRiseIsShownOnce) {
     driver.tap("left_top/pause");
     driver.wait(0.8);
     EXPECT_TRUE(driver.shows("upLvLayer"));
-    settle();
     EXPECT_EQ(driver.text("center/exp/value"), "MAX");
     driver.tap("pause/next");
+    ASSERT_EQ(panels(), 0) << "a settled panel takes touches, even while the level still counts";
     driver.tap("left_top/pause");
     EXPECT_FALSE(driver.shows("upLvLayer"));
     settle();

@@ -102,7 +102,11 @@ void pauseScene::splitExperience() {
     const double pool = std::ceil(experience * kArmyShare);
     double deployed = 0;
     for (const auto& [ID, hp] : scene_.armyExpDistributionList) deployed += hp;
-    for (const auto& [ID, hp] : scene_.armyExpDistributionList) armyExpList_[ID] = roundedUp(hp / deployed * pool);
+    const auto shareOf = [&](int ID) -> Amount {
+        const auto kind = scene_.armyExpDistributionList.find(ID);
+        if (kind == scene_.armyExpDistributionList.end()) return 0;
+        return armyExpList_[ID] = roundedUp(kind->second / deployed * pool);
+    };
 
     for (int slot = 1; slot <= kCastleSlot; ++slot) {
         const std::optional<UnitRef> unit = unitInSlot(slot);
@@ -111,15 +115,14 @@ void pauseScene::splitExperience() {
         place.setVisible(false);
         Widget& card = placePortrait(place, {.unit = *unit, .hideName = true, .isFigure = true}, ScaleOf::newWidget);
         setTextByKey(card, "exp", "exp").setVisible(true);
-        setText(card, "exp/value", gainText(slot == kCastleSlot ? castleExp_ : armyExpList_[unit->ID]));
+        setText(card, "exp/value", gainText(slot == kCastleSlot ? castleExp_ : shareOf(unit->ID)));
         if (!isPause()) dealIn(card, slot);
     }
 }
 
 void pauseScene::bookOwnRewards() {
     if (player().g_lv < MAX_LEVEL) GAME_OS::updateScore(player().g_lv, em_game_center.lv);
-    for (const auto& [ID, share] : armyExpList_)
-        if (UnitRecord* record = recordOf({cardType::army, ID})) record->exp += share;
+    for (const auto& [ID, share] : armyExpList_) recordOf({cardType::army, ID})->exp += share;
     recordOf({cardType::castle, scene_.castleData().ID})->exp += castleExp_;
 }
 

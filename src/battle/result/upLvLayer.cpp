@@ -21,7 +21,7 @@ constexpr double kRestSeconds = 1;
 
 upLvLayer::upLvLayer(int min, int max) : shown_(min) {
     setName("upLvLayer");
-    setLayerMask(*this);
+    setLayerMask(*this).setSolid(false);
     blockAllTouches();
 
     Widget& sign = addChild(loadLayout("gui/uplv_node"));
@@ -31,14 +31,11 @@ upLvLayer::upLvLayer(int min, int max) : shown_(min) {
     setText(sign, "arrow/bm_lv", shown_);
 
     const auto count = [this, &sign] { setText(sign, "arrow/bm_lv", ++shown_); };
-    const auto finish = [this] {
-        setTouchEventMask(false);
-        removeFromParent();
-    };
     sign.run(sequence(moveTo(kFlightSeconds, screenCenter()),
                       repeat(max - min, sequence(delay(kCountSeconds), call(count))),
                       call([] { GAME_OS::playSFXByConf("unlock_or_upgrade"); }), delay(kRestSeconds),
-                      moveTo(kFlightSeconds, {screenCenter().x, screenSize().height + kOffScreen}), call(finish)));
+                      moveTo(kFlightSeconds, {screenCenter().x, screenSize().height + kOffScreen}),
+                      call([this] { removeFromParent(); })));
 }
 
 }  // namespace game

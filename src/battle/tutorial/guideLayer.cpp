@@ -142,8 +142,7 @@ void guideLayer::say(std::string_view key) const {
 }
 
 void guideLayer::pointAt(Vec2 point, Size opening) {
-    player().g_filterScreenMask =
-        Rect{point.x - opening.width / 2, point.y - opening.height / 2, opening.width, opening.height};
+    player().g_filterScreenMask = Rect::around(point, opening);
     arrowMoveAnim(point, point.y < screenCenter().y ? kAbove : kBelow);
 }
 

@@ -19,9 +19,6 @@ public:
     /// The sheet that holds its frames must be loaded. A name without rows gives an empty effect that stays.
     explicit KeyframeEffect(std::string_view name, Callback onEnd = {});
 
-    bool isLoop() const { return isLoop_; }
-    double fps() const { return fps_; }
-
 protected:
     void update(double dt) override;
 

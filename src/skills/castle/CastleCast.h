@@ -49,9 +49,12 @@ public:
     /// Those that can be hit.
     auto enemies() const { return enemiesOf(delegate, clan) | fighters | alive; }
     /// Those that can be aimed at from the origin, even if their last hit point has just gone.
-    auto sighted() const { return enemiesOf(delegate, clan) | fighters | notDying | within(row.range, origin().x); }
+    auto sighted() const {
+        const auto notDead = where([](const fightUnit& unit) { return unit.status != State::dead; });
+        return enemiesOf(delegate, clan) | fighters | notDead | within(row.range, origin().x);
+    }
     /// The nearest to the origin of those in range that can be hit, or null.
-    fightUnit* nearestEnemy() const { return nearestTo(origin().x, enemies() | within(row.range, origin().x)); }
+    fightUnit* castle_find_enemy() const { return nearestTo(origin().x, enemies() | within(row.range, origin().x)); }
     /// A filter for the stretch of that length in front of the origin, without its ends.
     auto inBand(double length) const { return within(length / 2, ahead(length / 2).x); }
     fightUnit& ownCastle() const;

@@ -14,7 +14,7 @@ constexpr Size kBlast{100, 100};
 /// One gourd.
 void mill_ins(CastleCast& cast) {
     cast.playSound();
-    const fightUnit* enemy = cast.nearestEnemy();
+    const fightUnit* enemy = cast.castle_find_enemy();
     const Vec2 aim = enemy ? enemy->bodyPosition() : cast.ahead(cast.row.range, cast.randomHeight());
     Node& gourd = cast.show("castle_18_sk1", {cast.origin()});
     ActionCallBack(gourd, jumpTo(kFlightSeconds, aim, kArcHeight), [&cast, &gourd, aim] {

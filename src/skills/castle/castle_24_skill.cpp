@@ -23,28 +23,36 @@ void zap(CastleCast& cast, Vec2 from, fightUnit& enemy) {
     cast.strike(enemy, Knock::up);
 }
 
+/// The next enemy in reach of the ball that has not been zapped, or null.
+fightUnit* judgeEnemyInRange(const CastleCast& cast, const Node& ball, UnitSet& filterList) {
+    for (fightUnit& enemy : cast.enemies() | within(cast.row.range, ball.x()))
+        if (filterList.insert(enemy)) return &enemy;
+    return nullptr;
+}
+
 void hover(CastleCast& cast, Armature& ball) {
     cast.playUntilKill("field", {.at = ball.position(), .facing = Facing::asDrawn});
     cast.wait(kLastingSeconds, [&cast] { cast.isReadyKill = true; });
     auto zapNext = [&cast, &ball, filterList = UnitSet{}]() mutable {
         if (cast.isReadyKill) return;
-        for (fightUnit& enemy : cast.enemies() | within(cast.row.range, ball.x()))
-            if (filterList.insert(enemy)) return zap(cast, ball.position(), enemy);
+        if (fightUnit* enemy = judgeEnemyInRange(cast, ball, filterList)) zap(cast, ball.position(), *enemy);
     };
     zapNext();
     ball.every(kZapInterval, std::move(zapNext));
+}
+
+void fly(CastleCast& cast) {
+    const Placing start{.at = cast.origin(cast.row.posy.front()), .facing = Facing::asDrawn, .z = 2};
+    Armature& ball = cast.playUntilKill("ball1", start, "ball2");
+    ActionCallBack(ball, jumpBy(kFlightSeconds, cast.forward(kThrowDistance, kHoverHeight), kArcHeight),
+                   [&cast, &ball] { hover(cast, ball); });
 }
 
 }  // namespace
 
 /// Magnet Orb: thrown into the air, it zaps the enemies around it one by one, each once.
 void castle_24_skill(CastleCast& cast) {
-    cast.loadArt([&cast] {
-        const Placing start{.at = cast.origin(cast.row.posy.front()), .facing = Facing::asDrawn, .z = 2};
-        Armature& ball = cast.playUntilKill("ball1", start, "ball2");
-        ActionCallBack(ball, jumpBy(kFlightSeconds, cast.forward(kThrowDistance, kHoverHeight), kArcHeight),
-                       [&cast, &ball] { hover(cast, ball); });
-    });
+    cast.loadArt([&cast] { fly(cast); });
 }
 
 }  // namespace game

@@ -18,18 +18,19 @@ void blast(CastleCast& cast, Vec2 spot) {
     cast.play("blast", {spot, kBlastScale, Facing::asDrawn}, {.frameEvt = hit});
 }
 
+void fly(CastleCast& cast) {
+    Armature& ball = cast.play("ball", {.at = cast.origin(cast.row.posy.front()), .facing = Facing::asDrawn, .z = 2});
+    ActionCallBack(ball, jumpBy(kFlightSeconds, cast.forward(kThrowDistance), kArcHeight), [&cast, &ball] {
+        blast(cast, ball.position());
+        ball.removeFromParent();
+    });
+}
+
 }  // namespace
 
 /// Doom Spore: a thrown puffball whose blast poisons far to either side.
 void castle_26_skill(CastleCast& cast) {
-    cast.loadArt([&cast] {
-        Armature& ball =
-            cast.play("ball", {.at = cast.origin(cast.row.posy.front()), .facing = Facing::asDrawn, .z = 2});
-        ActionCallBack(ball, jumpBy(kFlightSeconds, cast.forward(kThrowDistance), kArcHeight), [&cast, &ball] {
-            blast(cast, ball.position());
-            ball.removeFromParent();
-        });
-    });
+    cast.loadArt([&cast] { fly(cast); });
 }
 
 }  // namespace game

@@ -19,6 +19,10 @@ Vec2 findEnemyPos(const CastleCast& cast) {
     return cast.ahead(rng().between(cast.row.range - kScatter, cast.row.range));
 }
 
+void damage(const CastleCast& cast, Vec2 spot) {
+    cast.strikeAll(cast.enemies() | standingIn(Rect::around(spot, kBlast)) | atMost(kVictims), Knock::up);
+}
+
 void fireArrow(CastleCast& cast) {
     cast.playSound();
     Node& arrow = cast.show("castle_2_sk1", {cast.origin(cast.row.posy.front())});
@@ -26,7 +30,7 @@ void fireArrow(CastleCast& cast) {
     ActionCallBack(arrow, jumpTo(kFlightSeconds, aim, kArcHeight), [&cast, &arrow, aim] {
         cast.show("castle_2_sk2", {.at = aim, .facing = Facing::asDrawn});
         arrow.removeFromParent();
-        cast.strikeAll(cast.enemies() | standingIn(Rect::around(aim, kBlast)) | atMost(kVictims), Knock::up);
+        damage(cast, aim);
     });
     rotByMove(arrow);
 }

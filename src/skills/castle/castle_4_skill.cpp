@@ -15,8 +15,12 @@ constexpr int kScatter = 200;
 constexpr Size kLanding{200, 100};
 
 Vec2 findEnemyPos(const CastleCast& cast) {
-    if (const fightUnit* enemy = cast.nearestEnemy()) return enemy->getBeAtkPt() + kAimAbove;
+    if (const fightUnit* enemy = cast.castle_find_enemy()) return enemy->getBeAtkPt() + kAimAbove;
     return cast.ahead(rng().between(cast.row.range - kScatter, cast.row.range));
+}
+
+void damage(const CastleCast& cast, Vec2 spot) {
+    cast.strikeAll(cast.enemies() | standingIn(Rect::around(spot, kLanding)) | atMost(1), Knock::up);
 }
 
 void fireArrow(CastleCast& cast) {
@@ -24,7 +28,7 @@ void fireArrow(CastleCast& cast) {
     Node& quill = cast.show("castle_4_sk1", {cast.origin(cast.randomHeight())});
     const Vec2 aim = findEnemyPos(cast);
     ActionCallBack(quill, jumpTo(kFlightSeconds, aim, kArcHeight), [&cast, &quill, aim] {
-        cast.strikeAll(cast.enemies() | standingIn(Rect::around(aim, kLanding)) | atMost(1), Knock::up);
+        damage(cast, aim);
         cast.show("castle_4_sk2", {aim}).setRotation(quill.rotation());
         quill.removeFromParent();
     });

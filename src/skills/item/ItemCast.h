@@ -59,9 +59,4 @@ constexpr Placing standing(Vec2 at, double scale = 1.5) {
     return {.at = at, .scale = scale, .facing = Facing::asDrawn};
 }
 
-/// The square of that side around a point.
-constexpr Rect squareAround(Vec2 center, double side) {
-    return {center.x - side / 2, center.y - side / 2, side, side};
-}
-
 }  // namespace game

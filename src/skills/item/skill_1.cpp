@@ -5,7 +5,7 @@ namespace game {
 namespace {
 
 constexpr double kSpeed = 500;
-constexpr double kWheelSide = 200;
+constexpr Size kWheel{200, 200};
 
 }  // namespace
 
@@ -13,7 +13,7 @@ constexpr double kWheelSide = 200;
 void skill_1(ItemCast& cast) {
     cast.showStaged({.at = cast.pos}, [&cast](StagedArt& wheel) {
         auto check = [&cast, &wheel, struck = UnitSet{}]() mutable {
-            for (fightUnit& enemy : cast.enemies() | meeting(squareAround(wheel.position(), kWheelSide)))
+            for (fightUnit& enemy : cast.enemies() | meeting(Rect::around(wheel.position(), kWheel)))
                 if (struck.insert(enemy)) cast.strike(enemy);
         };
         wheel.setMove(cast.castleX(Clan::enemy), kSpeed);

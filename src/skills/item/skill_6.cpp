@@ -14,7 +14,8 @@ constexpr double kFiringSeconds = 5;
 constexpr std::array kMuzzles{"daojutx6033", "daojutx6034", "daojutx6032", "daojutx6031", "daojutx6035"};
 constexpr double kBulletInterval = 0.03;
 
-constexpr double kBulletScale = 1.4, kBulletSide = 100;
+constexpr double kBulletScale = 1.4;
+constexpr Size kBullet{100, 100};
 constexpr double kFlightSeconds = 1, kFlightLength = 600;
 /// Narrows the fan of bullets towards the enemy castle.
 constexpr Vec2 kAimBias{50, 0};
@@ -30,7 +31,7 @@ void ghost_bullet(ItemCast& cast, Vec2 dpos) {
 
     bullet.run(sequence(moveBy(kFlightSeconds, flight), removeSelf()));
     bullet.every(kCheckInterval, [&cast, &bullet] {
-        if (fightUnit* enemy = firstOf(cast.enemies() | meeting(squareAround(bullet.position(), kBulletSide)))) {
+        if (fightUnit* enemy = firstOf(cast.enemies() | meeting(Rect::around(bullet.position(), kBullet)))) {
             cast.strike(*enemy);
             bullet.removeFromParent();
         }

@@ -4,14 +4,14 @@
 namespace game {
 namespace {
 
-constexpr double kAreaSide = 400;
+constexpr Size kArea{400, 400};
 
 }  // namespace
 
 /// Healing Bloom: a flower opens at the tap, and heals the allies around it.
 void skill_8(ItemCast& cast) {
     cast.show(standing(cast.pos));
-    for (fightUnit& ally : cast.allies() | meeting(squareAround(cast.pos, kAreaSide))) ally.reAddHp(cast.value());
+    for (fightUnit& ally : cast.allies() | meeting(Rect::around(cast.pos, kArea))) ally.reAddHp(cast.value());
 }
 
 }  // namespace game

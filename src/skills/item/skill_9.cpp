@@ -4,14 +4,14 @@
 namespace game {
 namespace {
 
-constexpr double kAreaSide = 400;
+constexpr Size kArea{400, 400};
 
 }  // namespace
 
 /// Iron Ward: a sigil flares at the tap, and raises the defence of the allies around it.
 void skill_9(ItemCast& cast) {
     cast.show(standing(cast.pos));
-    for (fightUnit& ally : cast.allies() | meeting(squareAround(cast.pos, kAreaSide))) cast.giveBuff(ally);
+    for (fightUnit& ally : cast.allies() | meeting(Rect::around(cast.pos, kArea))) cast.giveBuff(ally);
 }
 
 }  // namespace game
