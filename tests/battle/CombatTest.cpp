@@ -6,13 +6,13 @@
 namespace game {
 namespace {
 
-
 using Combat = Field;
 
 constexpr int kSquire = 101;
 constexpr int kBeetle = 102;
 constexpr int kShooter = 104;
 constexpr int kBomber = 109;
+constexpr int kHealer = 206;
 
 TEST_F(Combat, StatsTakeAssistsThenTalents) {
     start();
@@ -30,7 +30,8 @@ TEST_F(Combat, SightNeedsTheLaneTheFrontAndTheReach) {
     start();
     Fighter& squire = place(Clan::player, kSquire, 1000);
     squire.atkRange = 100;  // Its hit box is 80 wide.
-    for (const auto& [ID, x, seen] : {std::tuple{kSquire, 1139, true}, {kSquire, 1140, false}, {kSquire, 1000, false}, {kBeetle, 1050, false}})
+    for (const auto& [ID, x, seen] :
+         {std::tuple{kSquire, 1139, true}, {kSquire, 1140, false}, {kSquire, 1000, false}, {kBeetle, 1050, false}})
         EXPECT_EQ(squire.judgeEmyInView(dummy(Clan::enemy, ID, x)), seen) << ID << " at " << x;
 }
 
@@ -112,6 +113,35 @@ TEST_F(Combat, ASlowChangesThePaceAtOnceAndAKnockUpEndsOnTheLane) {
     EXPECT_GT(squire.bodyPosition().x, 500);
 }
 
+TEST_F(Combat, NothingThrowsAUnitPastTheOpposingCastleOrOffTheField) {
+    start();
+    Fighter& fleeing = place(Clan::player, kSquire, 2900);
+    fleeing.changeState(State::tread);
+    Fighter& atTheGate = place(Clan::enemy, kSquire, 3530);
+    for (int i = 0; i < 5; ++i)
+        for (Fighter* unit : {&fleeing, &atTheGate}) unit->backOff();
+    EXPECT_EQ(fleeing.bodyPosition().x, 3000);
+    EXPECT_EQ(atTheGate.bodyPosition().x, BATTLE_LINE_LENGTH);
+
+    clear();
+    Fighter& sentHome = place(Clan::enemy, kSquire, 600);
+    sentHome.readyAction = Order::tread;
+    sentHome.changeState(State::tread);
+    sentHome.retCastle();
+    pass(5);
+    EXPECT_LT(sentHome.bodyPosition().x, BATTLE_LINE_LENGTH);
+}
+
+TEST_F(Combat, AHealerWeakenedBelowNothingDoesNoHarm) {
+    start();
+    Fighter& healer = place(Clan::player, kHealer, 1000);
+    Fighter& patient = dummy(Clan::player, kSquire, 1100);
+    healer.atk = -50;
+    patient.hp = 1;
+    pass(3);
+    EXPECT_EQ(patient.hp, 1);
+}
+
 TEST_F(Combat, OneBlowFellsACastleThroughAllThreeStages) {
     start();
     Fighter& winner = place(Clan::player, kSquire, 1000);
@@ -134,7 +164,10 @@ TEST_F(Combat, OneBlowFellsACastleThroughAllThreeStages) {
 
 TEST_F(Combat, APhasesBossComesOnceAfterACastleIsHit) {
     MainScene& tutorial = startBattle(driver, GameMode::tutorial);
-    const auto bosses = [&] { return std::ranges::count(unitsOf(tutorial, Clan::enemy), ClassType::boss, &fightUnit::classType); };
+    driver.widget("guideLayer").removeFromParent();  // Its lessons would hold the waves.
+    const auto bosses = [&] {
+        return std::ranges::count(unitsOf(tutorial, Clan::enemy), ClassType::boss, &fightUnit::classType);
+    };
     pass(8);
     EXPECT_EQ(bosses(), 0);
     for (int round = 0; round < 2; ++round) {

@@ -7,7 +7,9 @@ namespace {
 class Hud : public Field {
 protected:
     /// The buttons of the slot row count from 1.
-    bool isReady(int place) const { return static_cast<Widget*>(driver.widgets("node_armyctl/btn").at(place - 1))->isEnabled(); }
+    bool isReady(int place) const {
+        return static_cast<Widget*>(driver.widgets("node_armyctl/btn").at(place - 1))->isEnabled();
+    }
 };
 
 TEST_F(Hud, ADeployPaysCoolsDownAndStopsAtTheCaps) {
@@ -115,6 +117,16 @@ TEST_F(Hud, TheClockRunsInRealSecondsAtEitherSpeedAndStandsInAPause) {
     driver.wait(5);
     EXPECT_EQ(driver.text("top/time"), "05:39");
     EXPECT_EQ(squire.bodyPosition().x, 1000);
+}
+
+TEST_F(Hud, APressThatOutlastsTheBattleDoesNotLockItsPanel) {
+    start();
+    const Vec2 pause = driver.widget("left_top/pause").screenBox().center();
+    director().touch(TouchPhase::began, pause);
+    scene->sendGameEvent(GameEvent::timeup);
+    driver.wait(1);
+    director().touch(TouchPhase::ended, pause);
+    EXPECT_EQ(player().g_screenListener, 0);
 }
 
 TEST_F(Hud, KillsFillMissionsAndSendTheirSoul) {

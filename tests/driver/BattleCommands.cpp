@@ -12,11 +12,6 @@ constexpr std::array kClassNames{"army", "boss", "castle"};
 constexpr std::array kStateNames{"idle",  "walk",       "run",    "atk",  "skill", "atkInterval", "hurt", "dead",
                                  "blast", "assistWait", "follow", "back", "tread", "warning",     "swim"};
 
-/// Whole numbers without a fraction.
-json number(double value) {
-    return value == std::floor(value) ? json(static_cast<std::int64_t>(value)) : json(value);
-}
-
 json describe(const fightUnit& unit) {
     json buffs = json::array();
     for (const BuffRow* buff : unit.buffs.active()) buffs.push_back(buff->ID);
@@ -24,12 +19,12 @@ json describe(const fightUnit& unit) {
             {"clan", static_cast<int>(unit.clan)},
             {"classType", kClassNames.at(static_cast<std::size_t>(unit.classType))},
             {"status", kStateNames.at(static_cast<std::size_t>(unit.status))},
-            {"x", number(unit.bodyPosition().x)},
-            {"y", number(unit.bodyPosition().y)},
-            {"hp", number(unit.hp)},
-            {"maxhp", number(unit.maxhp)},
-            {"atk", number(unit.atk)},
-            {"def", number(unit.def)},
+            {"x", toJson(unit.bodyPosition().x)},
+            {"y", toJson(unit.bodyPosition().y)},
+            {"hp", toJson(unit.hp)},
+            {"maxhp", toJson(unit.maxhp)},
+            {"atk", toJson(unit.atk)},
+            {"def", toJson(unit.def)},
             {"buffs", buffs}};
 }
 
@@ -45,10 +40,11 @@ const Command kBattle("battle", [](Driver&, Arguments&) {
     json units = json::array();
     for (const Clan clan : {Clan::player, Clan::enemy})
         for (const fightUnit& unit : unitsOf(*scene, clan)) units.push_back(describe(unit));
-    return json{{"soul", scene->soul},           {"maxSoul", scene->maxSoul},     {"food", scene->food},
-                {"foodMax", scene->foodMax},     {"timeLen", scene->timeLen},     {"gameState", scene->gameState},
-                {"guideStep", scene->guideStep}, {"totalGold", scene->totalGold}, {"totalExp", scene->totalExp},
-                {"units", units}};
+    return json{{"soul", scene->soul},           {"maxSoul", scene->maxSoul},
+                {"food", scene->food},           {"foodMax", scene->foodMax},
+                {"timeLen", scene->timeLen},     {"gameState", scene->gameState},
+                {"guideStep", scene->guideStep}, {"totalGold", scene->totalGold},
+                {"totalExp", scene->totalExp},   {"units", units}};
 });
 
 const Command kWaves("waves", [](Driver&, Arguments& arguments) {
@@ -69,9 +65,12 @@ const Command kSpawn("spawn", [](Driver&, Arguments& arguments) {
 const Command kHit("hit", [](Driver&, Arguments& arguments) {
     const Clan clan = readClan(arguments);
     const int ID = arguments.integer();
-    fightUnit* unit = firstOf(unitsOf(runningBattle(), clan) | where([ID](const fightUnit& other) { return other.ID == ID; }));
+    fightUnit* unit =
+        firstOf(unitsOf(runningBattle(), clan) | where([ID](const fightUnit& other) { return other.ID == ID; }));
     if (!unit) fail("clan {} has no unit {}", static_cast<int>(clan), ID);
-    unit->beAttackedCallBack(arguments.number());
+    const double damage = arguments.number();
+    if (damage < 0) fail("a hit is at least 0");
+    unit->beAttackedCallBack(damage);
     return json();
 });
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <map>
 
+#include "runtime/tables/Currency.h"
+
 namespace game {
 namespace {
 
@@ -61,12 +63,18 @@ std::string Arguments::rest() {
     return std::exchange(rest_, {});
 }
 
+nlohmann::json toJson(double value) {
+    const Amount whole = toAmount(value);
+    return static_cast<double>(whole) == value ? nlohmann::json(whole) : nlohmann::json(value);
+}
+
 Command::Command(const std::string& name, Handler handler) {
     handlers()[name] = handler;
 }
 
 nlohmann::json Command::run(Driver& driver, const std::string& line) {
     Arguments arguments(line);
+    if (arguments.empty()) fail("the line holds no command");
     const std::string name = arguments.word();
     if (!handlers().contains(name)) fail("unknown command \"{}\"", name);
     return handlers().at(name)(driver, arguments);

@@ -27,6 +27,9 @@ private:
     std::string rest_;
 };
 
+/// Whole numbers are written without a fraction.
+nlohmann::json toJson(double value);
+
 /// A command of karnvolt-drive. Defining one at namespace scope makes it known. Its handler gives the answer's fields,
 /// or null when there are none.
 class Command {

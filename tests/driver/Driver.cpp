@@ -6,6 +6,7 @@
 
 #include "driver/Command.h"
 #include "engine/base/Time.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/ui/Label.h"
 #include "runtime/app/SceneSwitch.h"
 
@@ -18,8 +19,8 @@ std::filesystem::path makeTemporaryFolder() {
     return name;
 }
 
-bool endsInPath(std::string_view whole, std::string_view end) {
-    return whole.ends_with(end) && (whole.size() == end.size() || whole[whole.size() - end.size() - 1] == '/');
+bool isLabel(const Node& node) {
+    return dynamic_cast<const Label*>(&node) || dynamic_cast<const BitmapLabel*>(&node);
 }
 
 void collect(Node& node, std::string_view path, std::vector<Node*>& found) {
@@ -29,7 +30,7 @@ void collect(Node& node, std::string_view path, std::vector<Node*>& found) {
     for (; child != children.end() && (*child)->z() < 0; ++child) collect(**child, path, found);
     const std::string& name = node.name();
     const bool mayMatch = !name.empty() && (path.ends_with(name) || name.ends_with(path));
-    if (path.empty() ? !name.empty() || dynamic_cast<Label*>(&node) : mayMatch && endsInPath(node.path(), path))
+    if (path.empty() ? !name.empty() || isLabel(node) : mayMatch && endsInPath(node.path(), path))
         found.push_back(&node);
     for (; child != children.end(); ++child) collect(**child, path, found);
 }
@@ -42,6 +43,10 @@ const T& as(const Node& node) {
 }
 
 }  // namespace
+
+bool endsInPath(std::string_view whole, std::string_view end) {
+    return whole.ends_with(end) && (whole.size() == end.size() || whole[whole.size() - end.size() - 1] == '/');
+}
 
 Driver::Driver(Options options) : options_(std::move(options)), ownsHome_(options_.home.empty()) {
     options_.windowed = false;

@@ -11,6 +11,9 @@
 
 namespace game {
 
+/// Whether the path of names ends in these whole names.
+bool endsInPath(std::string_view whole, std::string_view end);
+
 /// Runs the real game from start-up, without a window and on a simulated clock, and acts on it as a finger would.
 /// Scenario tests use it directly; karnvolt-drive puts it on standard input. What cannot be done is a fault.
 class Driver {
@@ -35,7 +38,7 @@ public:
     /// Takes a quarter of a second, and lets go at rest.
     void drag(Vec2 from, Vec2 to);
 
-    /// The visible named nodes and labels whose path ends in `path`, in drawing order; all of them for no path.
+    /// The visible named nodes whose path ends in `path`, in drawing order; for no path all of them, and all labels.
     std::vector<Node*> widgets(std::string_view path = {}) const;
     bool shows(std::string_view path) const { return !widgets(path).empty(); }
     /// The topmost of them.

@@ -1,5 +1,6 @@
 #include "driver/Command.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutReader.h"
 #include "runtime/app/SceneSwitch.h"
@@ -16,6 +17,10 @@ json describe(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
         entry["text"] = label->text();
         entry["clipped"] = label->isClipped();
+    }
+    if (const auto* figure = dynamic_cast<const BitmapLabel*>(&node)) {
+        entry["text"] = figure->text();
+        entry["clipped"] = false;
     }
     if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && widget->isPressable())
         entry["enabled"] = widget->isEnabled();
@@ -50,7 +55,9 @@ const Command kTouch("touch", [](Driver&, Arguments& arguments) {
 
 const Command kWidgets("widgets", [](Driver& driver, Arguments& arguments) {
     json list = json::array();
-    for (const Node* node : driver.widgets(arguments.empty() ? "" : arguments.word())) list.push_back(describe(*node));
+    const std::string path = arguments.empty() ? "" : arguments.word();
+    for (const Node* node : driver.widgets())
+        if (path.empty() || endsInPath(node->path(), path)) list.push_back(describe(*node));
     return json{{"widgets", list}};
 });
 

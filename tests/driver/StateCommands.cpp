@@ -26,8 +26,8 @@ const Command kFormula("formula", [](Driver&, Arguments& arguments) {
     std::vector<double> args;
     while (!arguments.empty()) args.push_back(arguments.number());
     const double value = ArithmaticFromConfig(id, args);
-    const Amount whole = toAmount(value);
-    return json{{"value", static_cast<double>(whole) == value ? json(whole) : json(value)}};
+    if (!std::isfinite(value)) fail("formula {} has no value for these arguments", id);
+    return json{{"value", toJson(value)}};
 });
 
 }  // namespace

@@ -47,6 +47,22 @@ TEST(SceneSwitch, SwallowsTouchesPurgesAndSurvivesThePurgeOfTheSceneItLeaves) {
     EXPECT_TRUE(probe.timely);
 }
 
+TEST(SceneSwitch, ASwitchDuringAnotherBuildsTheSceneOnce) {
+    Stage stage;
+    static int built;
+    registerView("probe", [] {
+        ++built;
+        return std::make_unique<Probe>();
+    });
+    built = 0;
+    for (const double seconds : {0.1, 2.0}) {
+        GAME_OS::switchScene("probe");
+        stage.wait(seconds);
+    }
+    EXPECT_EQ(stage.scene(), "probe");
+    EXPECT_EQ(built, 1);
+}
+
 TEST(SceneSwitch, TheVisibleSizeFollowsTheWindowsShape) {
     EXPECT_EQ(visibleDesignSize({1024, 768}), (Size{960, 720}));
     EXPECT_EQ(visibleDesignSize({1440, 960}), (Size{960, 640}));

@@ -18,7 +18,8 @@ void playAtkEffct(const Fighter& attacker, const Hitter& hitter) {
     const AttackRule& rule = hitter.rule();
     const int z = attacker.animNode->z();
     if (rule.component.isNamed()) hitter.face(hitter.showMovement(rule.component.name, attackPointOf(attacker), z), 1);
-    if (rule.component.isOwnEffect) hitter.showEffect(OwnEffect::tx0, attacker.getBeAtkPt() + hitter.offset(), rule.scale).setZ(z);
+    if (rule.component.isOwnEffect)
+        hitter.showEffect(OwnEffect::tx0, attacker.getBeAtkPt() + hitter.offset(), rule.scale).setZ(z);
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void damEx(const Fighter& attacker) {
     const AttackRule& rule = hitter.rule();
     // First: a blow that fells a castle changes the attacker's state, and with it a boss's pose.
     playAtkEffct(attacker, hitter);
-    hitter.showHitEffect(attacker.bodyPosition() + hitter.offset());
+    hitter.playBeEffect(attacker.bodyPosition() + hitter.offset());
 
     const Vec2 from = attacker.getBeAtkPt();
     const double side = rule.dam_range.width;
@@ -53,7 +54,8 @@ void damExWithPt(const Fighter& attacker) {
         hitter.face(art, 1);
         art.setRotation(-MyOSSet::getArmaComponentAngle(skeletonOf(attacker), kAttackBone) * attacker.flip);
     }
-    for (fightUnit& enemy : hitter.enemies() | notDying | meeting(Rect::around(point, rule.dam_range)) | atMost(rule.dam_max)) {
+    for (fightUnit& enemy :
+         hitter.enemies() | notDying | meeting(Rect::around(point, rule.dam_range)) | atMost(rule.dam_max)) {
         if (rule.param.jump) enemy.jump();
         hitter.hit(enemy);
     }

@@ -10,7 +10,11 @@ namespace game {
 
 Hitter::Hitter(const Fighter& unit)
     : scene_(&unit.delegate),
-      source_{.ID = unit.ID, .atkType = unit.atkType, .atk = unit.atk, .accuracy = unit.accuracy, .atkLogic = unit.atkLogic},
+      source_{.ID = unit.ID,
+              .atkType = unit.atkType,
+              .atk = unit.atk,
+              .accuracy = unit.accuracy,
+              .atkLogic = unit.atkLogic},
       clan_(unit.clan),
       flip_(unit.flip) {}
 
@@ -32,13 +36,14 @@ void Hitter::aimAlongPath(Node& art) const {
 }
 
 Node& Hitter::showEffect(OwnEffect effect, Vec2 position, double scale) const {
-    Node& art = createArmaConfig(std::to_string(source_.ID) + (effect == OwnEffect::tx0 ? "tx0" : "tx1"), *scene_->battleEffctLayer);
+    Node& art = createArmaConfig(std::to_string(source_.ID) + (effect == OwnEffect::tx0 ? "tx0" : "tx1"),
+                                 *scene_->battleEffctLayer);
     art.setPosition(position);
     face(art, scale);
     return art;
 }
 
-void Hitter::showHitEffect(Vec2 position) const {
+void Hitter::playBeEffect(Vec2 position) const {
     if (rule().beAtk_eff.isOwnEffect) showEffect(OwnEffect::tx1, position, rule().scale);
 }
 

@@ -41,7 +41,7 @@ public:
     /// Adds one of the soldier's effects to the effect layer, facing its way.
     Node& showEffect(OwnEffect effect, Vec2 position, double scale) const;
     /// The hit effect at the rule's scale, where the rule has one.
-    void showHitEffect(Vec2 position) const;
+    void playBeEffect(Vec2 position) const;
     /// Adds a movement of the boss's own skeleton to the layer of bodies, as it is drawn.
     Armature& showMovement(const std::string& movement, Vec2 position, int z) const;
 

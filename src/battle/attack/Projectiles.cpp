@@ -40,7 +40,7 @@ void bulletEx(const Hitter& hitter, Vec2 from, Vec2 direction) {
     bullet.every(kBulletTestInterval, [hitter, &bullet, filterList = UnitSet()]() mutable {
         for (fightUnit& enemy : hitter.enemies() | alive | meeting(Rect::around(bullet.position(), kBulletBox))) {
             if (!filterList.insert(enemy)) continue;
-            hitter.showHitEffect(bullet.position());
+            hitter.playBeEffect(bullet.position());
             hitter.hitAndBuff(enemy);
             // A bullet passes through `dam_max` units, and is spent on the next.
             if (filterList.size() > hitter.rule().dam_max) return bullet.removeFromParent();
@@ -54,9 +54,10 @@ void curvebulletEx(const Hitter& hitter, Vec2 from, Vec2 way, int index) {
     const double height = rng().between(rule.param.arcLow, rule.param.arcHigh) + kVolleyHeightStep * (index - 1);
     const auto land = [hitter, &arc] {
         for (fightUnit& enemy : hitter.enemies() | alive | areaAround(hitter, arc.position())) hitter.hitAndBuff(enemy);
-        hitter.showHitEffect(arc.position());
+        hitter.playBeEffect(arc.position());
     };
-    arc.run(sequence(jumpBy(std::max(way.length() / rule.speed, kShortestArcSeconds), way, height), call(land), removeSelf()));
+    arc.run(sequence(jumpBy(std::max(way.length() / rule.speed, kShortestArcSeconds), way, height), call(land),
+                     removeSelf()));
     if (rule.isRot) {
         arc.setVisible(false);  // Until it has moved far enough to have a heading.
         hitter.aimAlongPath(arc);
@@ -65,14 +66,15 @@ void curvebulletEx(const Hitter& hitter, Vec2 from, Vec2 way, int index) {
 
 void bomb(const Hitter& hitter, Vec2 from) {
     Node& shell = hitter.showEffect(OwnEffect::tx0, from, 1);
-    const auto burst = [hitter, &shell] {
-        for (fightUnit& enemy : hitter.enemies() | notDying | areaAround(hitter, shell.position())) hitter.hitAndBuff(enemy);
+    const auto safeRemove = [hitter, &shell] {
+        for (fightUnit& enemy : hitter.enemies() | notDying | areaAround(hitter, shell.position()))
+            hitter.hitAndBuff(enemy);
         hitter.showEffect(OwnEffect::tx1, shell.position(), 1).setScale(1);
         shell.removeFromParent();
     };
-    shell.run(sequence(moveTo(kBombFallSeconds, {from.x, kBombBurstHeight}), call(burst)));
-    shell.every(kBombTestInterval, [hitter, &shell, burst] {
-        if (firstOf(hitter.enemies() | notDying | meeting(Rect::around(shell.position(), {})))) burst();
+    shell.run(sequence(moveTo(kBombFallSeconds, {from.x, kBombBurstHeight}), call(safeRemove)));
+    shell.every(kBombTestInterval, [hitter, &shell, safeRemove] {
+        if (firstOf(hitter.enemies() | notDying | meeting(Rect::around(shell.position(), {})))) safeRemove();
     });
 }
 

@@ -42,7 +42,8 @@ void fireFan(Fighter& attacker) {
     const Line line = lineOfFire(attacker, kBlindFanReach, attacker.getBeAtkPt().y);
     const int count = attacker.atkLogic->num;
     const auto fire = [hitter = Hitter(attacker), line, count](int number) {
-        const double radians = toRadians(VecToAngle(line.way) - kFanDegrees / 2 + kFanDegrees / (count - 1) * (number - 1));
+        const double radians =
+            toRadians(VecToAngle(line.way) - kFanDegrees / 2 + kFanDegrees / (count - 1) * (number - 1));
         bulletEx(hitter, line.from, {std::cos(radians), std::sin(radians)});
     };
     ExeFuncSync(attacker, fire, count);
@@ -68,11 +69,11 @@ void attackLogic(Fighter& attacker) {
         case AttackKind::fan: return fireFan(attacker);
         case AttackKind::arc: return fireArcs(attacker);
         case AttackKind::bomb: return bomb(Hitter(attacker), attacker.bodyPosition());
-        case AttackKind::sweep: return bossBulletEx::sweep(attacker);
-        case AttackKind::shot: return bossBulletEx::shot(attacker);
-        case AttackKind::lob: return bossBulletEx::lob(attacker);
+        case AttackKind::sweep: return bossBulletEx::initBossBullet1(attacker);
+        case AttackKind::shot: return bossBulletEx::initBossBullet2(attacker);
+        case AttackKind::lob: return bossBulletEx::initBossBullet3(attacker);
         case AttackKind::rain:
-        case AttackKind::secondRain: return bossBulletEx::rain(attacker);
+        case AttackKind::secondRain: return bossBulletEx::initBossBullet4(attacker);
         case AttackKind::support: return;
     }
 }

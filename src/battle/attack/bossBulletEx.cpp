@@ -33,7 +33,8 @@ constexpr Size kDropBox{60, 60};
 constexpr double kDropTestInterval = 0.1;
 
 Armature& launch(const Fighter& attacker, const Hitter& hitter, double scale) {
-    Armature& projectile = hitter.showMovement(hitter.rule().component.name, attackPointOf(attacker), attacker.animNode->z());
+    Armature& projectile =
+        hitter.showMovement(hitter.rule().component.name, attackPointOf(attacker), attacker.animNode->z());
     hitter.face(projectile, scale);
     return projectile;
 }
@@ -51,7 +52,7 @@ void bowlOver(const Hitter& hitter, const Rect& area) {
     }
 }
 
-void showSweepHit(const Hitter& hitter, Node& projectile) {
+void beAtkEffct(const Hitter& hitter, Node& projectile) {
     const AttackArt& effect = hitter.rule().beAtk_eff;
     if (!effect.isNamed() || projectile.isRunning(kEffectPauseTag)) return;
     projectile.run(delay(kSweepEffectPause), kEffectPauseTag);
@@ -78,32 +79,34 @@ void releaseDrop(const Hitter& hitter, Vec2 from, int z) {
 
 }  // namespace
 
-void bossBulletEx::sweep(const Fighter& attacker) {
+void bossBulletEx::initBossBullet1(const Fighter& attacker) {
     const Hitter hitter(attacker);
     const AttackRule& rule = hitter.rule();
     Armature& projectile = launch(attacker, hitter, kSweepScale);
     projectile.run(sequence(moveBy(rule.range / rule.speed, hitter.ahead({rule.range, 0})), removeSelf()));
     testFromNowOn(projectile, kBurstInterval, [hitter, &rule, &projectile, filterList = UnitSet()]() mutable {
         const auto [anchor, size] = rule.sweepBox;
-        const Rect box{projectile.x() - anchor.x * size.width, projectile.y() - anchor.y * size.height, size.width, size.height};
+        const Rect box{projectile.x() - anchor.x * size.width, projectile.y() - anchor.y * size.height, size.width,
+                       size.height};
         for (fightUnit& enemy : hitter.enemies() | notDying | meeting(box)) {
             if (filterList.size() >= rule.dam_max) return;
             if (!filterList.insert(enemy)) continue;
             hitter.knock(enemy);
-            showSweepHit(hitter, projectile);
+            beAtkEffct(hitter, projectile);
             hitter.hitAndBuff(enemy);
         }
     });
 }
 
-void bossBulletEx::shot(const Fighter& attacker) {
+void bossBulletEx::initBossBullet2(const Fighter& attacker) {
     const Hitter hitter(attacker);
     const AttackRule& rule = hitter.rule();
     Armature& projectile = launch(attacker, hitter, rule.scale);
     const fightUnit* aim = attacker.findFirstAim();
-    const Vec2 target = aim ? aim->getBeAtkPt()
-                            : Vec2{attacker.bodyPosition().x + attacker.flip * rng().between(kBlindShotNearest, kBlindShotFarthest),
-                                   kBlindShotHeight};
+    const Vec2 target =
+        aim ? aim->getBeAtkPt()
+            : Vec2{attacker.bodyPosition().x + attacker.flip * rng().between(kBlindShotNearest, kBlindShotFarthest),
+                   kBlindShotHeight};
     const auto burst = [hitter, &rule, target, z = projectile.z()] {
         const auto [width, height] = rule.dam_range;
         if (rule.beAtk_eff.isNamed())
@@ -111,10 +114,11 @@ void bossBulletEx::shot(const Fighter& attacker) {
                 .setScale({hitter.flip() * rule.scale, rule.scale});
         bowlOver(hitter, {target.x - width / 2, target.y, width, height});
     };
-    projectile.run(sequence(moveTo((target - projectile.position()).length() / rule.speed, target), call(burst), removeSelf()));
+    projectile.run(
+        sequence(moveTo((target - projectile.position()).length() / rule.speed, target), call(burst), removeSelf()));
 }
 
-void bossBulletEx::lob(const Fighter& attacker) {
+void bossBulletEx::initBossBullet3(const Fighter& attacker) {
     const Hitter hitter(attacker);
     const AttackRule& rule = hitter.rule();
     Armature& projectile = launch(attacker, hitter, rule.scale);
@@ -129,7 +133,7 @@ void bossBulletEx::lob(const Fighter& attacker) {
     hitter.aimAlongPath(projectile);
 }
 
-void bossBulletEx::rain(const Fighter& attacker) {
+void bossBulletEx::initBossBullet4(const Fighter& attacker) {
     const Hitter hitter(attacker);
     Armature& launcher = launch(attacker, hitter, 1);
     hitter.aim(launcher, hitter.ahead(kLauncherRise));

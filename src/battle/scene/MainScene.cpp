@@ -259,6 +259,7 @@ void MainScene::end(Outcome outcome) {
 }
 
 void MainScene::openPanel(Outcome outcome) {
+    director().touches().cancel();  // A finger that rests on the HUD must not act from under the panel.
     setPaused(true);
     director().setTimeScale(1);
     panel_ = addChild(createPanel(*this, outcome), kPanelZ);

@@ -81,13 +81,13 @@ void Fighter::die() {
 }
 
 void Fighter::clearInTable() {
-    changePopulation(-row.occupy);
+    destroyUnitAttribute();
     after(kListGraceSeconds, [this] { leaveList(); });
 }
 
 void Fighter::onExit() {
     // Taken off the field alive, it still has population to give back.
-    if (!isDying() && delegate.isOnStage()) changePopulation(-row.occupy);
+    if (!isDying() && delegate.isOnStage()) destroyUnitAttribute();
     marks_.reset();
     fightUnit::onExit();
 }
@@ -112,7 +112,8 @@ void Fighter::reactToHit() {
 // ---- Seeing
 
 bool Fighter::judgeEmyInAtkLine(const fightUnit& enemy) const {
-    return enemy.isCastle() || (hType - row.affect_line.down <= enemy.hType && enemy.hType <= hType + row.affect_line.up);
+    return enemy.isCastle() ||
+           (hType - row.affect_line.down <= enemy.hType && enemy.hType <= hType + row.affect_line.up);
 }
 
 bool Fighter::judgeEmyInView(const fightUnit& enemy) const {
@@ -122,7 +123,8 @@ bool Fighter::judgeEmyInView(const fightUnit& enemy) const {
 }
 
 bool Fighter::judgeEnemyInView() const {
-    return std::ranges::any_of(enemiesOf(delegate, clan) | alive, [this](const fightUnit& enemy) { return judgeEmyInView(enemy); });
+    return std::ranges::any_of(enemiesOf(delegate, clan) | alive,
+                               [this](const fightUnit& enemy) { return judgeEmyInView(enemy); });
 }
 
 fightUnit* Fighter::findFirstAim() const {
@@ -166,6 +168,8 @@ void Fighter::leaveState() {
 
 void Fighter::retCastle() {
     animNode->setPosition({RandCastleArea(), bodyPosition().y});
+    // A way to a point was measured from where it stood, and from here would lead off the field.
+    if (status == State::tread || status == State::back || status == State::follow) changeState(status);
 }
 
 double Fighter::RandCastleArea() const {

@@ -67,9 +67,12 @@ protected:
     int intervalTime = 0;
 
 private:
-    double distanceAhead(const fightUnit& other) const { return (other.bodyPosition().x - bodyPosition().x) * forwardOf(clan); }
+    double distanceAhead(const fightUnit& other) const {
+        return (other.bodyPosition().x - bodyPosition().x) * forwardOf(clan);
+    }
     void initStats();
     void changePopulation(int change);
+    void destroyUnitAttribute() { changePopulation(-row.occupy); }
     void clearInTable();
 
     std::optional<UnitMarks> marks_;

@@ -2,6 +2,7 @@
 
 #include "battle/attack/battleAction.h"
 #include "battle/scene/MainScene.h"
+#include "battle/unit/castle.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "runtime/effects/FrameAnimations.h"
@@ -45,9 +46,7 @@ void army::turnBody() {
 void army::enterState() {
     switch (status) {
         case State::idle:
-        case State::assistWait:
-            setMoveDirect(true);
-            return loopAnim(Anim::idle);
+        case State::assistWait: setMoveDirect(true); return loopAnim(Anim::idle);
         case State::walk:
             setMoveDirect(true);
             loopAnim(Anim::walk);
@@ -60,26 +59,16 @@ void army::enterState() {
             setMoveDirect(false);
             startMoveToPoint(1, RandCastleArea(), State::assistWait);
             return loopAnim(Anim::walk);
-        case State::tread:
-            startRetreat(supportOr(State::idle));
-            return loopAnim(Anim::run);
-        case State::atk:
-            setMoveDirect(true);
-            return playAnim(Anim::atk, 1);
-        case State::atkInterval: return playAnim(Anim::idle);
-        case State::hurt:
-            GAME_OS::playSFX(row.sfx.hurt);
-            return playAnim(Anim::hurt);
+        case State::tread: startRetreat(supportOr(State::idle)); return loopAnim(Anim::run);
+        case State::atk: setMoveDirect(true); return addAnimControl(Anim::atk, 1);
+        case State::atkInterval: return addAnimControl(Anim::idle);
+        case State::hurt: GAME_OS::playSFX(row.sfx.hurt); return addAnimControl(Anim::hurt);
         case State::dead:
             die();
             GAME_OS::playSFX(row.sfx.hurt);
-            return playAnim(Anim::dead);
-        case State::blast:
-            die();
-            return playAnim(Anim::atk, 1);
-        case State::warning:
-            setMoveDirect(true);
-            return playAnim(Anim::warn);
+            return addAnimControl(Anim::dead);
+        case State::blast: die(); return addAnimControl(Anim::atk, 1);
+        case State::warning: setMoveDirect(true); return addAnimControl(Anim::warn);
         case State::swim: return startSwim();
         case State::run:
         case State::skill: return;
@@ -159,10 +148,11 @@ std::string army::animKey(Anim anim) const {
 }
 
 void army::loopAnim(Anim anim) {
-    createAnimByConf(*this, animKey(anim), [this](Action frames) { animNode->restart(ACT_ANIM, repeatForever(std::move(frames))); });
+    createAnimByConf(*this, animKey(anim),
+                     [this](Action frames) { animNode->restart(ACT_ANIM, repeatForever(std::move(frames))); });
 }
 
-void army::playAnim(Anim anim, int section) {
+void army::addAnimControl(Anim anim, int section) {
     const auto play = [=, this](Action frames) {
         animNode->restart(ACT_ANIM, sequence(std::move(frames), call([=, this] { playAnimCallBack(anim, section); })));
     };
@@ -181,7 +171,7 @@ void army::playAnimCallBack(Anim anim, int section) {
 
 void army::landHit(int section) {
     // The next section starts first: a hit that decides the battle sends every soldier on to its cheer.
-    playAnim(Anim::atk, section + 1);
+    addAnimControl(Anim::atk, section + 1);
     if (status == State::blast) animNode->setVisible(false);
     if (!isSupport()) return attackLogic(*this);
     if (atkAim()) assist(*this, *atkAim());
@@ -210,11 +200,16 @@ void army::jump() {
         isBound_ = false;
         if (isAlive()) changeState(status);
     };
-    animNode->run(sequence(moveBy(kRiseSeconds, {0, height}, Ease::out), moveBy(kFallSeconds, {0, -height}, Ease::in), call(land)));
+    animNode->run(sequence(moveBy(kRiseSeconds, {0, height}, Ease::out), moveBy(kFallSeconds, {0, -height}, Ease::in),
+                           call(land)));
 }
 
 void army::backOff() {
-    animNode->setPosition(bodyPosition() - Vec2{flip * kKnockBackDistance, 0});
+    const double x = std::clamp<double>(bodyPosition().x - flip * kKnockBackDistance, 0, BATTLE_LINE_LENGTH);
+    // One that flees is thrown towards the opposing castle. Once past that, it would march on for ever.
+    const Rect walls = delegate.getCastle(opponentOf(clan))->beAtkRect();
+    const bool reachesWalls = clan == Clan::player ? x > walls.x : x < walls.right();
+    if (flip == forwardOf(clan) || !reachesWalls) animNode->setPosition({x, bodyPosition().y});
 }
 
 }  // namespace game

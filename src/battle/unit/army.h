@@ -29,7 +29,7 @@ private:
 
     void loopAnim(Anim anim);
     /// Attacks are played a section at a time, from 1.
-    void playAnim(Anim anim, int section = 0);
+    void addAnimControl(Anim anim, int section = 0);
     std::string animKey(Anim anim) const;
     void playAnimCallBack(Anim anim, int section);
     void landHit(int section);
@@ -43,7 +43,9 @@ private:
     void pollBack();
     void help(fightUnit& ally, State how);
 
-    bool mustRunBack() const { return (actionStatus == Control::dread || readyAction == Order::tread) && !InCastleArea(); }
+    bool mustRunBack() const {
+        return (actionStatus == Control::dread || readyAction == Order::tread) && !InCastleArea();
+    }
     State attackState() const { return atkLogic->type == AttackKind::selfDestruct ? State::blast : State::atk; }
     /// A support soldier waits for work wherever another would go on in that state.
     State supportOr(State state) const { return isSupport() ? State::assistWait : state; }

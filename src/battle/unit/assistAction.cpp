@@ -41,7 +41,8 @@ void playEffects(const Fighter& supporter, const fightUnit& ally) {
 FrontAim findFrontAim(const Fighter& supporter) {
     FrontAim best;
     for (fightUnit& ally : unitsOf(supporter.delegate, supporter.clan) | fighters | alive) {
-        if (!supporter.judgeEmyInFront(ally) || static_cast<Fighter&>(ally).atkLogic->type == AttackKind::support) continue;
+        if (!supporter.judgeEmyInFront(ally) || static_cast<Fighter&>(ally).atkLogic->type == AttackKind::support)
+            continue;
         if (const Need need = needOf(supporter, ally); need > best.need) best = {need, &ally};
         if (best.need == Need::helpNow) break;
     }
@@ -51,10 +52,12 @@ FrontAim findFrontAim(const Fighter& supporter) {
 void assist(Fighter& supporter, fightUnit& ally) {
     const AttackRule& rule = *supporter.atkLogic;
     if (rule.param.supportKind == kHealer) {
-        ally.reAddHp(supporter.atk);
+        ally.reAddHp(std::max(supporter.atk, 0.0));  // Weaknesses add up, and can take an attack below nothing.
     } else if (rule.param.supportKind == kBuffsTheSide) {
-        const auto lacking = where([&](const fightUnit& other) { return &other != &supporter && !other.buffs.has(rule.buff); });
-        for (fightUnit& other : unitsOf(supporter.delegate, supporter.clan) | fighters | alive | lacking | atMost(rule.dam_max))
+        const auto lacking =
+            where([&](const fightUnit& other) { return &other != &supporter && !other.buffs.has(rule.buff); });
+        for (fightUnit& other :
+             unitsOf(supporter.delegate, supporter.clan) | fighters | alive | lacking | atMost(rule.dam_max))
             buffSystem::extend(other, rule.buff);
     } else {
         buffSystem::extend(ally, rule.buff);

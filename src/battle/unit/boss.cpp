@@ -18,9 +18,7 @@ void boss::setUp() {
     auto& armature = delegate.sprLayer->add<Armature>(std::to_string(ID));
     armature.onComplete = [this](const std::string& movement) { onArmaComplete(movement); };
     armature.onLoopComplete = [this](const std::string& movement) { onArmaLoopComplete(movement); };
-    armature.onFrameEvent = [this](const std::string& event) {
-        if (event == "atk") attackLogic(*this);
-    };
+    armature.onFrameEvent = [this](const std::string& event) { onArmaFrameEvt(event); };
     initAttribute(armature);
     if (clan == Clan::player) delegate.sendEvent(BattleEvent::bindMst, this);
     if (isWakeFlag) setAvatar(armature, ID, Skin::awakened);
@@ -39,16 +37,12 @@ void boss::turnBody() {
 
 void boss::enterState() {
     switch (status) {
-        case State::idle:
-            setMoveDirect(true);
-            return body().play("idle");
+        case State::idle: setMoveDirect(true); return body().play("idle");
         case State::walk:
             setMoveDirect(true);
             startMove();
             return body().play("walk");
-        case State::tread:
-            startRetreat(State::idle);
-            return body().play("run");
+        case State::tread: startRetreat(State::idle); return body().play("run");
         case State::atk:
             atkLogic = &attackRule(ID);
             setMoveDirect(true);
@@ -59,9 +53,7 @@ void boss::enterState() {
             setSkillCD();
             return body().play("sk");
         case State::atkInterval: return body().play("idle");
-        case State::hurt:
-            GAME_OS::playSFX(row.sfx.hurt);
-            return body().play("hurt");
+        case State::hurt: GAME_OS::playSFX(row.sfx.hurt); return body().play("hurt");
         case State::dead:
             die();
             GAME_OS::playSFX(row.sfx.hurt);
@@ -105,6 +97,10 @@ void boss::onArmaComplete(const std::string& movement) {
 
 void boss::onArmaLoopComplete(const std::string& movement) {
     if (movement == "idle" && status == State::atkInterval && --intervalTime <= 0) carryOn(attackState());
+}
+
+void boss::onArmaFrameEvt(const std::string& event) {
+    if (event == "atk") attackLogic(*this);
 }
 
 void boss::carryOn(State fighting) {

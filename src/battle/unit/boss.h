@@ -23,6 +23,7 @@ protected:
 private:
     void onArmaComplete(const std::string& movement);
     void onArmaLoopComplete(const std::string& movement);
+    void onArmaFrameEvt(const std::string& event);
     void setSkillCD();
 
     State attackState() const { return isReadySkill_ ? State::skill : State::atk; }

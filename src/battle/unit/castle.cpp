@@ -51,19 +51,20 @@ void castle::initCastleAttribute() {
     beAtkRange = kHitBox;
 }
 
-void castle::play(const std::string& movement) const {
+void castle::playArma(const std::string& movement) const {
     static_cast<Armature&>(*animNode).play(movement);
 }
 
 void castle::enterState() {
-    play((status == State::idle ? "idle" : "dead") + std::to_string(lifeStage));
+    playArma((status == State::idle ? "idle" : "dead") + std::to_string(lifeStage));
     if (status == State::hurt) announceFall();
     if (status == State::dead) collapse();
 }
 
 void castle::poll() {
     if (status != State::idle) return;
-    const bool stageIsSpent = (lifeStage == 1 && hp < maxhp * kFirstFallShare) || (lifeStage == 2 && hp < maxhp * kSecondFallShare);
+    const bool stageIsSpent =
+        (lifeStage == 1 && hp < maxhp * kFirstFallShare) || (lifeStage == 2 && hp < maxhp * kSecondFallShare);
     if (stageIsSpent) return changeState(State::hurt);
     if (!isAlive()) changeState(State::dead);
 }
@@ -84,8 +85,9 @@ void castle::collapse() {
     if (!std::exchange(isKillBooked_, true)) beKillCallBack();
     delegate.setGamePause(opponentOf(clan));
     for (int i = 1; i <= kExplosions; ++i)
-        after(i * kExplosionInterval,
-              [this] { createArmaConfig("castle_2_sk2", *delegate.battleEffctLayer).setPosition(getRandPt(beAtkRect())); });
+        after(i * kExplosionInterval, [this] {
+            createArmaConfig("castle_2_sk2", *delegate.battleEffctLayer).setPosition(getRandPt(beAtkRect()));
+        });
     GAME_OS::playSFXByConf("blast");
 }
 
@@ -95,7 +97,7 @@ void castle::onArmaComplete() {
         ++lifeStage;
         return changeState(State::idle);
     }
-    play("idle4");
+    playArma("idle4");
     isRuined_ = true;
     const bool isWin = clan == Clan::enemy;
     delegate.after(isWin ? kWinDelay : kLoseDelay,
@@ -106,7 +108,8 @@ void castle::onArmaComplete() {
 void castle::offerShare() const {
     const PlayerState& state = player();
     const bool isNewStage = state.g_gameMode == GameMode::story && !getStageData(state.g_cur_stage);
-    const bool isNewFloor = state.g_gameMode == GameMode::tower && state.g_stage_data_challenge > state.g_challenge_record;
+    const bool isNewFloor =
+        state.g_gameMode == GameMode::tower && state.g_stage_data_challenge > state.g_challenge_record;
     if (GAME_OS::getPlatform() != Platform::ios || !(isNewStage || isNewFloor || _DEBUG_FLAG)) return;
     captureScreen(delegate);
     player().g_share_reward = true;

@@ -10,7 +10,8 @@ namespace game {
 /// blow: the first at 70 % of its hit points, the second at 50 %, and the last, which ends the battle, at none.
 class castle : public fightUnit {
 public:
-    castle(MainScene& scene, const unitArgs& args) : fightUnit(scene, args, ClassType::castle), row(castleRow(args.ID)) {}
+    castle(MainScene& scene, const unitArgs& args)
+        : fightUnit(scene, args, ClassType::castle), row(castleRow(args.ID)) {}
 
     const CastleRow& row;
     int lifeStage = 1;
@@ -22,7 +23,9 @@ public:
 
 protected:
     void setUp() override;
-    bool hasState(State state) const override { return state == State::idle || state == State::hurt || state == State::dead; }
+    bool hasState(State state) const override {
+        return state == State::idle || state == State::hurt || state == State::dead;
+    }
     void enterState() override;
     void poll() override;
     void showHp() override { updateCastleHp(); }
@@ -30,7 +33,7 @@ protected:
 
 private:
     void initCastleAttribute();
-    void play(const std::string& movement) const;
+    void playArma(const std::string& movement) const;
     void announceFall() const;
     void collapse();
     void onArmaComplete();

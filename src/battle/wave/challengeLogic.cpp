@@ -26,7 +26,8 @@ const T& anyOf(const std::vector<T>& list) {
 
 }  // namespace
 
-challengeLogic::challengeLogic(MainScene& scene) : Spawner(scene), row_(towerRow(floorIndexOf(player().g_stage_data_challenge))) {
+challengeLogic::challengeLogic(MainScene& scene)
+    : Spawner(scene), row_(towerRow(floorIndexOf(player().g_stage_data_challenge))) {
     int wakePlaces = row_.wake_limit;
     for (int size = 1; size <= kBossSize; ++size) pickKinds(size, wakePlaces);
 }
@@ -36,7 +37,8 @@ void challengeLogic::pickKinds(int size, int& wakePlaces) {
     for (int ID = size * kIdsPerSize + 1; get_row_data<SoldierRow>(ID); ++ID) pool.push_back(&soldierRow(ID));
 
     while (std::ssize(picksOf(size)) < row_.sz.at(size - 1)) {
-        const int position = weightedPick(pool, [this](const SoldierRow* kind) { return kind->challange_out.at(row_.ID - 1); });
+        const int position =
+            weightedPick(pool, [this](const SoldierRow* kind) { return kind->challange_out.at(row_.ID - 1); });
         if (position < 0) return;
         const SoldierRow& kind = *pool[position];
         pool.erase(pool.begin() + position);
@@ -77,7 +79,7 @@ void challengeLogic::createArmyData() {
 }
 
 void challengeLogic::out(std::size_t index) {
-    if (isFull()) return after(kFullPollSeconds, [this, index] { out(index); });
+    if (isFull()) return checkFood(index);
 
     if (const auto& bosses = picksOf(kBossSize); delegate.bossGate && bossIndex_ < bosses.size()) {
         send(bosses[bossIndex_].ID, 1, bosses[bossIndex_].wake);
@@ -86,6 +88,11 @@ void challengeLogic::out(std::size_t index) {
     send(outList_[index].ID, 1, outList_[index].wake);
     if (index + 1 < outList_.size()) return after(kUnitGap, [this, index] { out(index + 1); });
     after(row_.interval.draw(), [this] { createArmyData(); });
+}
+
+/// A wave that the cap holds up goes on later, at the same unit.
+void challengeLogic::checkFood(std::size_t index) {
+    after(kFullPollSeconds, [this, index] { out(index); });
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ private:
     void pickKinds(int size, int& wakePlaces);
     void createArmyData();
     void out(std::size_t index);
+    void checkFood(std::size_t index);
 
     const TowerRow& row_;
     std::array<std::vector<Pick>, kBossSize> selectList_;

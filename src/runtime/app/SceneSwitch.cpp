@@ -46,7 +46,10 @@ transitionScene::transitionScene() {
 }
 
 void transitionScene::onEnterTransitionFinish() {
-    after(kDarkSeconds, [] { MyApp().run(GAME_OS::getNextScene(), kFadeSeconds); });
+    after(kDarkSeconds, [this] {
+        // A later switch has a transition of its own, and the scene is to be built once.
+        if (director().runningScene() == this) MyApp().run(GAME_OS::getNextScene(), kFadeSeconds);
+    });
 }
 
 void transitionScene::onExit() {
