@@ -24,7 +24,8 @@ protected:
     Drawing() {
         addSearchPath(home.path());
         Bitmap{{40, 40}, std::vector<std::uint32_t>(1600, 0xffffffff)}.save(home.path() / "box.png");
-        write("box.json", R"({"scale": 2, "frames": {"box.png": {"rect": [0, 0, 40, 40], "offset": [40, 0], "size": [80, 80]}}})");
+        write("box.json",
+              R"({"scale": 2, "frames": {"box.png": {"rect": [0, 0, 40, 40], "offset": [40, 0], "size": [80, 80]}}})");
         assets().loadSheet("box");
     }
 
@@ -89,7 +90,8 @@ TEST_F(Drawing, ThePurgeSparesWhatIsHeld) {
 }
 
 TEST_F(Drawing, SkeletonsPoseTheirBonesAndReportEveryEventOnce) {
-    write("arm.skel.json", R"({"bones": [{"name": "arm", "pos": [10, 0]}, {"name": "pt", "parent": "arm", "pos": [0, 50]}],
+    write("arm.skel.json",
+          R"({"bones": [{"name": "arm", "pos": [10, 0]}, {"name": "pt", "parent": "arm", "pos": [0, 50]}],
         "movements": {"spin": {"duration": 0.05, "loop": true, "events": [{"t": 0, "name": "a"}, {"t": 0.049, "name": "b"}]},
                       "swing": {"duration": 1, "tracks": {"arm": [{"t": 0}, {"t": 1, "angle": 90}]}}}})");
     assets().loadSkeleton("arm");
@@ -111,13 +113,32 @@ TEST_F(Drawing, SkeletonsPoseTheirBonesAndReportEveryEventOnce) {
 }
 
 TEST_F(Drawing, TextWrapsAndShrinksBeforeItIsClipped) {
-    for (const std::string text : {"Hold the line until the storm has passed", "嵐が過ぎるまで戦線を守り抜くのだ、勇者たちよ",
-                                   "รักษาแนวรบไว้จนกว่าพายุจะผ่านพ้นไป", "اصمدوا في الخط حتى تمر العاصفة"}) {
+    for (const std::string text :
+         {"Hold the line until the storm has passed", "嵐が過ぎるまで戦線を守り抜くのだ、勇者たちよ",
+          "รักษาแนวรบไว้จนกว่าพายุจะผ่านพ้นไป", "اصمدوا في الخط حتى تمر العاصفة"}) {
         auto& label = scene().add<Label>(text, 30);
         label.setSize({120, 70});
         EXPECT_FALSE(label.isClipped()) << text;
         label.setSize({60, 16});
         EXPECT_TRUE(label.isClipped()) << text;
+    }
+}
+
+TEST_F(Drawing, TextKeepsToTheNamedSideWhicheverWayItRuns) {
+    constexpr int kBox = 400;
+    for (const char* text : {"Speed", "السرعة"}) {
+        for (const Align side : {Align::start, Align::end}) {
+            scene().removeAllChildren();
+            auto& label = scene().add<Label>(text);
+            label.setSize({kBox, 40});
+            label.setPosition({480, 320});
+            label.setAlign(side);
+            const Rect box = label.screenBox();
+            std::vector<std::pair<int, int>> leftHalf;
+            for (int x = 0; x < kBox / 2; ++x) leftHalf.emplace_back(box.x + x, box.center().y - 3);
+            const bool inked = std::ranges::any_of(look(leftHalf), [](std::uint32_t color) { return color != 0; });
+            EXPECT_EQ(inked, side == Align::start) << text;
+        }
     }
 }
 
@@ -136,10 +157,12 @@ TEST_F(Drawing, BrokenContentIsNamed) {
     write("lame.skel.json", R"({"bones": [{"name": "a", "displays": [{"frame": "lost.png"}]}], "movements": {}})");
     write("bare.json", R"({"scale": 2})");
     std::filesystem::copy(home.path() / "box.png", home.path() / "bare.png");
-    const std::map<std::string, std::function<void()>> cases{
-        {"absent", [] { loadLayout("absent"); }},        {"torn", [] { loadLayout("torn"); }},
-        {"szie", [] { loadLayout("typo"); }},            {"bare", [] { assets().loadSheet("bare"); }},
-        {"lost.png", [] { assets().loadSkeleton("lame"); }}, {"center/ok", [] { scene().get("center/ok"); }}};
+    const std::map<std::string, std::function<void()>> cases{{"absent", [] { loadLayout("absent"); }},
+                                                             {"torn", [] { loadLayout("torn"); }},
+                                                             {"szie", [] { loadLayout("typo"); }},
+                                                             {"bare", [] { assets().loadSheet("bare"); }},
+                                                             {"lost.png", [] { assets().loadSkeleton("lame"); }},
+                                                             {"center/ok", [] { scene().get("center/ok"); }}};
     for (const auto& [culprit, attempt] : cases) EXPECT_THAT(attempt, ThrowsMessage<Fault>(HasSubstr(culprit)));
 }
 

@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kFontFamilies = "AmericanTypewriter, Roboto Slab, Noto Sans";
+/// Arabic and Thai are named, or each machine would lend them a font of its own with other widths.
+constexpr const char* kFontFamilies = "AmericanTypewriter, Roboto Slab, Noto Sans, Noto Sans Arabic, Noto Sans Thai";
 constexpr double kSmallestFont = 12;
 /// Lines are spaced by the font size alone, since the fallback fonts of some scripts ask for twice as much room.
 constexpr double kLineHeight = 1.25;
@@ -36,7 +37,7 @@ PangoAlignment toPango(Align align) {
 class Typesetter::Paragraph {
 public:
     Paragraph(PangoContext* context, const TextBlock& block, double fontSize)
-        : layout_(pango_layout_new(context)), fontSize_(fontSize), boxWidth_(block.boxWidth) {
+        : layout_(pango_layout_new(context)), fontSize_(fontSize), boxWidth_(block.boxWidth), align_(block.align) {
         const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
         pango_font_description_set_family_static(font.get(), kFontFamilies);
         pango_font_description_set_weight(font.get(), block.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -61,20 +62,32 @@ public:
     /// Adds the outlines of the letters to the path.
     void trace(cairo_t* cairo) const {
         const Owned<PangoLayoutIter, pango_layout_iter_free> line(pango_layout_get_iter(layout_.get()));
+        const double shift = shiftToSide();
         double baseline = kBaseline * fontSize_;
         do {
             PangoRectangle logical;
             pango_layout_iter_get_line_extents(line.get(), nullptr, &logical);
-            cairo_move_to(cairo, pango_units_to_double(logical.x), baseline);
+            cairo_move_to(cairo, pango_units_to_double(logical.x) + shift, baseline);
             pango_cairo_layout_line_path(cairo, pango_layout_iter_get_line_readonly(line.get()));
             baseline += kLineHeight * fontSize_;
         } while (pango_layout_iter_next_line(line.get()));
     }
 
 private:
+    /// Pango sets a right-to-left text against the opposite side of its box. Layouts are not mirrored, so that would
+    /// part a caption from its icon: the lines stay flush as their script likes, but move together to the named side.
+    double shiftToSide() const {
+        if (boxWidth_ <= 0 || align_ == Align::center) return 0;
+        PangoRectangle logical;
+        pango_layout_get_extents(layout_.get(), nullptr, &logical);
+        const double left = align_ == Align::start ? 0 : boxWidth_ - pango_units_to_double(logical.width);
+        return left - pango_units_to_double(logical.x);
+    }
+
     Owned<PangoLayout, releaseLayout> layout_;
     double fontSize_;
     double boxWidth_;
+    Align align_;
 };
 
 Typesetter::Typesetter() = default;

@@ -11,7 +11,7 @@ struct _PangoContext;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 
-/// `start` is the left for a text that runs from left to right, and the right for one that runs the other way.
+/// `start` is the left of the box, whichever way the text runs.
 enum class Align { start, center, end };
 
 /// Everything that decides how a text is set.

@@ -23,11 +23,14 @@ Pack loadPack(const std::string& mark) {
 }
 
 /// Until the title screen has set the mark, the saved choice of language decides.
+const std::string& currentMark() {
+    const PlayerState& state = player();
+    return state.game_language.empty() ? languageRow(state.game_language_id).mark : state.game_language;
+}
+
 const Pack& currentPack() {
     static std::map<std::string, Pack> packs;
-    const PlayerState& state = player();
-    const std::string& mark =
-        state.game_language.empty() ? languageRow(state.game_language_id).mark : state.game_language;
+    const std::string& mark = currentMark();
     if (const auto loaded = packs.find(mark); loaded != packs.end()) return loaded->second;
     return packs.emplace(mark, loadPack(mark)).first->second;
 }
@@ -68,6 +71,10 @@ const std::string& getLanguageText(std::string_view key) {
 
 std::string getLanguageText(std::string_view key, const TextValues& values) {
     return fillPlaceholders(getLanguageText(key), values);
+}
+
+bool readsRightToLeft() {
+    return currentMark() == "arb";
 }
 
 }  // namespace game

@@ -35,4 +35,7 @@ const std::string& getLanguageText(std::string_view key);
 /// The same with its placeholders filled: `getLanguageText("unlockAssist", {price, keys})`.
 std::string getLanguageText(std::string_view key, const TextValues& values);
 
+/// Whether the player's language is written from right to left.
+bool readsRightToLeft();
+
 }  // namespace game

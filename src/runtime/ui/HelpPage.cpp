@@ -6,6 +6,14 @@ namespace game {
 namespace {
 
 constexpr int kMostLines = 6;
+constexpr int kTitleLine = 1;
+
+/// Sets a line against the right of the page, with its bullet where the reader begins.
+void mirrorLine(Label& line, Node& bullet) {
+    line.setAlign(Align::end);
+    line.setPosition({-line.position().x, line.position().y});
+    bullet.setPosition({-bullet.position().x, bullet.position().y});
+}
 
 }  // namespace
 
@@ -17,6 +25,8 @@ std::unique_ptr<Widget> createHelpPage(int page) {
         const std::string& text = getLanguageText(key);
         if (text == kMissingText) break;
         setText(*gui, key, text);
+        if (line > kTitleLine && readsRightToLeft())
+            mirrorLine(gui->get<Label>(key), gui->get(fmt::format("bullet_{}", line - kTitleLine)));
     }
     return gui;
 }
