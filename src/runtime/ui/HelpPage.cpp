@@ -9,10 +9,10 @@ constexpr int kMostLines = 6;
 constexpr int kTitleLine = 1;
 
 /// Sets a line against the right of the page, with its bullet where the reader begins.
-void mirrorLine(Label& line, Node& bullet) {
+void mirrorLine(Label& line, Node& bullet, double pageWidth) {
     line.setAlign(Align::end);
-    line.setPosition({-line.position().x, line.position().y});
-    bullet.setPosition({-bullet.position().x, bullet.position().y});
+    for (Node* node : {static_cast<Node*>(&line), &bullet})
+        node->setPosition({pageWidth - node->position().x, node->position().y});
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ std::unique_ptr<Widget> createHelpPage(int page) {
         if (text == kMissingText) break;
         setText(*gui, key, text);
         if (line > kTitleLine && readsRightToLeft())
-            mirrorLine(gui->get<Label>(key), gui->get(fmt::format("bullet_{}", line - kTitleLine)));
+            mirrorLine(gui->get<Label>(key), gui->get(fmt::format("bullet_{}", line - kTitleLine)), gui->size().width);
     }
     return gui;
 }
