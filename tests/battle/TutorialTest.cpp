@@ -81,11 +81,7 @@ TEST_P(TutorialAtSize, FollowingTheArrowShowsEveryLessonAndWins) {
     }
     EXPECT_EQ(driver.text("guide/des"), getLanguageText("guide_13"));
 
-    // From here on the guide only says to keep the soldiers coming.
-    while (!scene->gamePause) {
-        for (const int place : {4, 5, 6, 3, 2, 1}) driver.tap(fmt::format("left_down/pt_{}", place));
-        driver.wait(1);
-    }
+    driver.waitUntil([this] { return scene->gamePause; }, TIME_LENGTH);
     EXPECT_TRUE(scene->getCastle(Clan::enemy)->isRuined());
     expectTheEnd();
 }
