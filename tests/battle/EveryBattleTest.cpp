@@ -17,8 +17,10 @@ std::string brokenRule(const MainScene& scene) {
             const auto [x, y] = unit.bodyPosition();
             const double aboveLane = y + row.foot_dt - getBattleNode(fmt::format("my_line_{}", row.hType)).y;
             if (std::isnan(unit.hp + unit.atk + unit.def + x + y)) return fmt::format("{} has a NaN", unit.ID);
-            if (aboveLane < -1e-6 || aboveLane > kHighestKnockUp + 1e-6) return fmt::format("{} is off its lane", unit.ID);
-            if (x < -kFurthestPush || x > BATTLE_LINE_LENGTH + kFurthestPush) return fmt::format("{} has left the field", unit.ID);
+            if (aboveLane < -1e-6 || aboveLane > kHighestKnockUp + 1e-6)
+                return fmt::format("{} is off its lane", unit.ID);
+            if (x < -kFurthestPush || x > BATTLE_LINE_LENGTH + kFurthestPush)
+                return fmt::format("{} has left the field", unit.ID);
             population += unit.isDying() ? 0 : row.occupy;
         }
         if (population != (clan == Clan::player ? scene.food : scene.emyFood)) return "the population is miscounted";
@@ -35,7 +37,8 @@ public:
         for (const fightUnit& unit : unitsOf(scene, Clan::enemy) | fighters) {
             Sighting& seen = now[&unit] = {unit.status, unit.bodyPosition().x, 0};
             const auto last = last_.find(&unit);
-            const bool mayWait = unit.status == State::assistWait || unit.actionStatus != Control::none || scene.isGamePause;
+            const bool mayWait =
+                unit.status == State::assistWait || unit.actionStatus != Control::none || scene.isGamePause;
             if (!mayWait && last != last_.end() && last->second.status == seen.status && last->second.x == seen.x)
                 seen.steps = last->second.steps + 1;
             if (seen.steps > kLongestStandstill) return &unit;
@@ -69,9 +72,11 @@ void fight(Driver& driver, MainScene& scene) {
     castle& enemy = *scene.getCastle(Clan::enemy);
     StuckWatch watch;
     for (int step = 1; step <= 3 * kStepsPerPhase && !scene.gamePause; ++step) {
-        if (step % 5 == 0) driver.tap(scene.gui->get(fmt::format("left_down/pt_{}", step / 5 % 9 + 1)).screenPosition());
+        if (step % 5 == 0)
+            driver.tap(scene.gui->get(fmt::format("left_down/pt_{}", step / 5 % 9 + 1)).screenPosition());
         if (scene.chooseItemSkill) driver.tap(screenCenter());
-        if (step % kStepsPerPhase == 0) enemy.beAttackedCallBack(std::max(0.0, enemy.hp - enemy.maxhp * (step > kStepsPerPhase ? 0.45 : 0.65)));
+        if (step % kStepsPerPhase == 0)
+            enemy.beAttackedCallBack(std::max(0.0, enemy.hp - enemy.maxhp * (step > kStepsPerPhase ? 0.45 : 0.65)));
         driver.step();
         ASSERT_EQ(brokenRule(scene), "");
         const fightUnit* stuck = watch.findStuck(scene);
@@ -101,7 +106,8 @@ std::string playOut(std::int64_t seed) {
     MainScene& scene = startBattle(driver, GameMode::story, 20);
     fight(driver, scene);
     std::string field;
-    for (const fightUnit& unit : unitsOf(scene, Clan::enemy)) field += fmt::format("{} {} {};", unit.ID, unit.hp, unit.bodyPosition().x);
+    for (const fightUnit& unit : unitsOf(scene, Clan::enemy))
+        field += fmt::format("{} {} {};", unit.ID, unit.hp, unit.bodyPosition().x);
     return field;
 }
 

@@ -25,7 +25,9 @@ protected:
 
     MainScene& start() { return *(scene = &startEmptyBattle(driver)); }
 
-    Fighter& place(Clan clan, int ID, double x, int lv = 1) { return static_cast<Fighter&>(spawnUnit(*scene, clan, ID, lv, x)); }
+    Fighter& place(Clan clan, int ID, double x, int lv = 1) {
+        return static_cast<Fighter&>(spawnUnit(*scene, clan, ID, lv, x));
+    }
 
     /// A unit that only stands there and takes it.
     Fighter& dummy(Clan clan, int ID, double x) {

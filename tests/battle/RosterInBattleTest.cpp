@@ -38,7 +38,8 @@ TEST_P(EveryFighter, MarchesAndDamagesTheCastleOrHelpsItsAlly) {
 TEST_P(EveryFighter, HitsEachLaneThatItCovers) {
     for (const SoldierRow& row : retConfData<SoldierRow>()) {
         if (attackRule(row.ID).type == AttackKind::support) continue;
-        for (int lane = std::max(1, row.hType - row.affect_line.down); lane <= std::min(4, row.hType + row.affect_line.up); ++lane) {
+        for (int lane = std::max(1, row.hType - row.affect_line.down);
+             lane <= std::min(4, row.hType + row.affect_line.up); ++lane) {
             clear();
             const Fighter& target = dummy(foe, targetOn(lane), 1800);
             place(clan, row.ID, 1800 - forwardOf(clan) * 1200);
@@ -52,7 +53,8 @@ TEST_P(EveryFighter, EachBossSkillHitsACrowd) {
         if (!isBoss(row.ID)) continue;
         clear();
         Fighter& boss = place(clan, row.ID, 1800 - forwardOf(clan) * 1200);
-        for (int i = 0; i < 8; ++i) dummy(foe, targetOn(std::max(1, row.hType - row.affect_line.down)), 1800 + forwardOf(clan) * 50 * i);
+        for (int i = 0; i < 8; ++i)
+            dummy(foe, targetOn(std::max(1, row.hType - row.affect_line.down)), 1800 + forwardOf(clan) * 50 * i);
         ASSERT_TRUE(soon([&] { return boss.status == State::atk || boss.status == State::skill; }, 40)) << row.ID;
         boss.changeState(State::skill);
         soon([&] { return boss.status != State::skill; }, 10);

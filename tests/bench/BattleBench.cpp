@@ -54,7 +54,8 @@ void frameFloor(benchmark::State& state) {
     constexpr int kQuads = 1500;
     Driver driver;
     std::vector<Rect> quads{{0, 0, screenSize().width, screenSize().height}};
-    for (int i = 0; i < kQuads; ++i) quads.push_back({1.0 * rng().between(0, 880), 1.0 * rng().between(0, 540), 80, 100});
+    for (int i = 0; i < kQuads; ++i)
+        quads.push_back({1.0 * rng().between(0, 880), 1.0 * rng().between(0, 540), 80, 100});
     const SdlFloor floor(quads, "bfg1.png");
     for (auto _ : state) floor.draw();
 }

@@ -5,9 +5,9 @@
 #include <set>
 #include <sstream>
 
-#include "sound/Wave.h"
 #include "engine/audio/Clip.h"
 #include "engine/storage/Resources.h"
+#include "sound/Wave.h"
 
 namespace {
 

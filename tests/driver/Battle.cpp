@@ -14,7 +14,8 @@ MainScene& runningBattle() {
 
 MainScene& dismissLoading(Driver& driver) {
     constexpr double kLongestLoad = 5;
-    if (!driver.waitUntil([&] { return driver.shows("loadingLayer/skip"); }, kLongestLoad)) fail("the battle did not load");
+    if (!driver.waitUntil([&] { return driver.shows("loadingLayer/skip"); }, kLongestLoad))
+        fail("the battle did not load");
     driver.tap(screenCenter());
     return runningBattle();
 }

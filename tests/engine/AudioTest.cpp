@@ -7,11 +7,11 @@
 #include <fstream>
 #include <thread>
 
-#include "sound/Wave.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Resources.h"
+#include "sound/Wave.h"
 
 namespace engine {
 namespace {

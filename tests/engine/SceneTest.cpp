@@ -60,7 +60,8 @@ TEST_F(Scene, ChildrenStandByZAndThenByArrival) {
 TEST_F(Scene, AnyCallbackMayRemoveItsNodeItsParentOrTheScene) {
     using Trigger = std::function<void(Node & node, const std::function<void()>& remove)>;
     const std::map<std::string, Trigger> triggers{
-        {"action", [&](Node& node, auto remove) { node.run(sequence(call(remove), delay(0.1), call(telling("late")))); }},
+        {"action",
+         [&](Node& node, auto remove) { node.run(sequence(call(remove), delay(0.1), call(telling("late")))); }},
         {"touch",
          [&](Node& node, auto remove) {
              addButton(node, {50, 50}, {.began = remove});
@@ -72,8 +73,7 @@ TEST_F(Scene, AnyCallbackMayRemoveItsNodeItsParentOrTheScene) {
              witness->whenEntering = remove;
              node.addChild(std::move(witness));
          }},
-        {"load",
-         [&](Node& node, auto remove) {
+        {"load", [&](Node& node, auto remove) {
              assets().loadSheetAsync("other/atk_effct", node, remove);
              assets().loadSheetAsync("other/atk_effct", node, [&node] { node.setPosition({}); });
          }}};

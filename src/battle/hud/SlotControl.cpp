@@ -27,7 +27,8 @@ void SlotControl::setReady(bool ready) const {
 
 void SlotControl::showChosen(bool chosen) const {
     const std::string lit = fmt::format("bfg{}b.png", border_);
-    setButtonTex(button(), {.normal = fmt::format("bfg{}.png", border_), .press = lit, .dis = chosen ? lit : "bfg1c.png"});
+    setButtonTex(button(),
+                 {.normal = fmt::format("bfg{}.png", border_), .press = lit, .dis = chosen ? lit : "bfg1c.png"});
     button().setEnabled(!chosen);
     widget("chosen").setVisible(chosen);
 }
@@ -41,7 +42,8 @@ void SlotControl::showCost(bool shown) const {
 void SlotControl::cd(double seconds) {
     cancelCooldown();
     setReady(false);
-    progress_ = replaceWidget(button(), createProgressTimer({.frameName = "bfg1d.png", .opa = kShadeOpacity, .reverse = true}));
+    progress_ =
+        replaceWidget(button(), createProgressTimer({.frameName = "bfg1d.png", .opa = kShadeOpacity, .reverse = true}));
     progress_->setScale(kShadeScale);
     scene_.addInManager(*progress_);
     progress_->run(sequence(progress_->progressTo(seconds, 0), call([this] {

@@ -18,7 +18,8 @@ void missionLayer::redraw(const Missions& missions) const {
     const Node& panel = *children().front();
     for (int number = 1; const Mission& mission : missions.list()) {
         const Node& line = panel.get(fmt::format("misson{}", number++));
-        setText(line, "text", mission.limit ? fmt::format("{}  {}/{}", mission.text, mission.num, *mission.limit) : mission.text);
+        setText(line, "text",
+                mission.limit ? fmt::format("{}  {}/{}", mission.text, mission.num, *mission.limit) : mission.text);
         line.get("status").setVisible(mission.Complete);
     }
 }

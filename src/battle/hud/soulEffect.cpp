@@ -19,7 +19,8 @@ void soulEffect(MainScene& scene, Vec2 pos, int value) {
     orb.setScale(kOrbScale);
     orb.setOpacity(kOrbOpacity);
     orb.setPosition(gauge.parent()->toLocal(scene.battleEffctLayer->toScreen(pos)));
-    orb.run(sequence(moveTo(kFlightSeconds, gauge.position()), call([&scene, value] { scene.addSoul(value); }), removeSelf()));
+    orb.run(sequence(moveTo(kFlightSeconds, gauge.position()), call([&scene, value] { scene.addSoul(value); }),
+                     removeSelf()));
 }
 
 }  // namespace game

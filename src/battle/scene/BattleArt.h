@@ -20,7 +20,8 @@ public:
     void loadNow() const;
 
 private:
-    std::set<std::string> sheets_{"other/atk_effct", "other/castle_skill", "other/castle_skill_strips", "other/scn_eff"};
+    std::set<std::string> sheets_{"other/atk_effct", "other/castle_skill", "other/castle_skill_strips",
+                                  "other/scn_eff"};
     std::set<std::string> skeletons_{"other/atk_effct", "other/scn_eff"};
 };
 

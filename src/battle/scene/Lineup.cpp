@@ -8,7 +8,8 @@ namespace game {
 std::vector<LineupSlot> currentLineup() {
     std::vector<LineupSlot> lineup;
     if (player().g_gameMode == GameMode::tutorial) {
-        for (const GuideUnit& unit : GUIDE_TEAM) lineup.push_back({teamSlot(unit.slot).type, unit.ID, unit.lv, unit.lv, {}});
+        for (const GuideUnit& unit : GUIDE_TEAM)
+            lineup.push_back({teamSlot(unit.slot).type, unit.ID, unit.lv, unit.lv, {}});
         return lineup;
     }
     for (const TeamSlot& slot : TEAM_PANEL_ATTR) {

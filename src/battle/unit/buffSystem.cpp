@@ -61,10 +61,12 @@ void buffSystem::triggleBuff(const BuffRow& buff) {
     active_.push_back(&buff);
     refreshBattleAttr();
     if (buff.type == BuffKind::damageOverTime)
-        unit_.every(kTickSeconds, [this, &buff] { unit_.beAttackedCallBack(tickDamage(buff, unit_.maxhp)); }, tagOf(buff));
+        unit_.every(
+            kTickSeconds, [this, &buff] { unit_.beAttackedCallBack(tickDamage(buff, unit_.maxhp)); }, tagOf(buff));
     // A walk keeps the pace that it began with.
     if (buff.type == BuffKind::slow && unit_.status == State::walk) unit_.changeState(State::walk);
-    unit_.after(buff.time, [this, &buff] { ClearUp(buff); }, tagOf(buff));
+    unit_.after(
+        buff.time, [this, &buff] { ClearUp(buff); }, tagOf(buff));
 }
 
 void buffSystem::ClearUp(const BuffRow& buff) {

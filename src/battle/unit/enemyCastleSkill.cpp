@@ -22,7 +22,8 @@ void enemyCastleSkill::enterSkill() {
     const auto onEnd = [self = Handle(*this)](Armature&, const std::string&) {
         if (self) self->cast();
     };
-    replaceWidget(scene.gui->get("right_top/skill_warning"), playArmaWithCallBack("scn_eff", "skill", {.callBack = onEnd}));
+    replaceWidget(scene.gui->get("right_top/skill_warning"),
+                  playArmaWithCallBack("scn_eff", "skill", {.callBack = onEnd}));
     GAME_OS::playSFXByConf("castle_skill_warning");
     scene.sendGameEvent(GameEvent::openWarning);
 }

@@ -46,7 +46,8 @@ void fightUnit::changeState(State state) {
     status = state;
     enterState();
     stop(kPollTag);
-    every(kPollSeconds, [this] { poll(); }, kPollTag);
+    every(
+        kPollSeconds, [this] { poll(); }, kPollTag);
 }
 
 void fightUnit::beAttackedCallBack(double damage) {

@@ -12,7 +12,23 @@ namespace game {
 class MainScene;
 
 /// The states of soldiers, bosses and castles; each class has its own selection of them.
-enum class State { idle, walk, run, atk, skill, atkInterval, hurt, dead, blast, assistWait, follow, back, tread, warning, swim };
+enum class State {
+    idle,
+    walk,
+    run,
+    atk,
+    skill,
+    atkInterval,
+    hurt,
+    dead,
+    blast,
+    assistWait,
+    follow,
+    back,
+    tread,
+    warning,
+    swim
+};
 
 /// The player's standing order to a unit: advance, hold or retreat.
 enum class Order { atk, def, tread };

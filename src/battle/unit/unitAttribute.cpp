@@ -12,10 +12,12 @@ Stats baseStatsOf(const fightUnit& unit, const SoldierRow& row) {
     const int world = unit.delegate.worldIndex;
     const auto stat = [&](const char* name, int base, int growth) {
         if (player().g_gameMode == GameMode::tower)
-            return ArithmaticFromConfig(family + name + "_2", base, row.challange_ratio, player().g_stage_data_challenge, world);
+            return ArithmaticFromConfig(family + name + "_2", base, row.challange_ratio,
+                                        player().g_stage_data_challenge, world);
         return ArithmaticFromConfig(family + name + "_1", base, unit.lv, growth, world, world);
     };
-    return {stat("Hp", row.hp, row.hp_growth), stat("Atk", row.atk, row.atk_growth), stat("Def", row.def, row.def_growth)};
+    return {stat("Hp", row.hp, row.hp_growth), stat("Atk", row.atk, row.atk_growth),
+            stat("Def", row.def, row.def_growth)};
 }
 
 Stats baseStatsOf(const fightUnit& unit, const CastleRow& row) {

@@ -22,7 +22,9 @@ public:
 
 protected:
     bool isFull() const { return delegate.emyFood >= delegate.castleFoodLimit; }
-    void send(int ID, int lv, bool wake = false) { addUnit(*this, delegate, {.clan = Clan::enemy, .ID = ID, .lv = lv, .wake = wake}); }
+    void send(int ID, int lv, bool wake = false) {
+        addUnit(*this, delegate, {.clan = Clan::enemy, .ID = ID, .lv = lv, .wake = wake});
+    }
 
     MainScene& delegate;
 };

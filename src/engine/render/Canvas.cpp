@@ -53,7 +53,8 @@ Vec2 Canvas::snap(Vec2 point) const {
 void Canvas::keepSmooth(const Transform& toScreen, const SpriteFrame& frame) {
     const double texels = frame.uv.height * frame.texture->size().height;
     const double pixels = std::sqrt(std::abs(toScreen.determinant())) * frame.trimmed.height * pixelsPerPoint_;
-    if (texels > pixels * kMipmapShrink && isVisible(toScreen.bounds(frame.trimmed))) display_.ensureMipmaps(*frame.texture);
+    if (texels > pixels * kMipmapShrink && isVisible(toScreen.bounds(frame.trimmed)))
+        display_.ensureMipmaps(*frame.texture);
 }
 
 void Canvas::drawFrame(const Transform& toScreen, const SpriteFrame& frame, Paint paint) {
@@ -63,7 +64,8 @@ void Canvas::drawFrame(const Transform& toScreen, const SpriteFrame& frame, Pain
 void Canvas::drawStretched(const Transform& toScreen, const SpriteFrame& frame, Size size, Paint paint) {
     const Size own = frame.size;
     if (frame.slice == Insets{}) {
-        const Transform stretched = toScreen * Transform::place({}, 0, {size.width / own.width, size.height / own.height});
+        const Transform stretched =
+            toScreen * Transform::place({}, 0, {size.width / own.width, size.height / own.height});
         keepSmooth(stretched, frame);
         return drawFrame(stretched, frame, paint);
     }

@@ -4,8 +4,6 @@
 
 #include <array>
 
-
-
 namespace game {
 namespace {
 

@@ -33,7 +33,8 @@ constexpr std::string_view kButtonCue = "hall_round_btn";
 
 /// The typesetter needs the language only where one script has local forms, as the Han characters have.
 std::string languageTag(const std::string& mark) {
-    static const std::map<std::string, std::string> kTags{{"cn", "zh-CN"}, {"big5", "zh-TW"}, {"jp", "ja"}, {"kor", "ko"}};
+    static const std::map<std::string, std::string> kTags{
+        {"cn", "zh-CN"}, {"big5", "zh-TW"}, {"jp", "ja"}, {"kor", "ko"}};
     return kTags.contains(mark) ? kTags.at(mark) : "en";
 }
 
