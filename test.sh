@@ -12,6 +12,7 @@ esac
 
 install_packages
 find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -P "$(nproc)" -n 32 clang-format --dry-run -Werror
+scripts/check-layers.sh
 build release
 build sanitize
 
