@@ -29,7 +29,7 @@ TEST(RefreshBus, ListenersMaySendRegisterAndRemoveDuringADelivery) {
             heard += static_cast<char>(event == RefreshEvent::updateAttr ? mark : std::toupper(mark));
         });
     };
-    EventManageSystem::addNode(first, RefreshEvent::updateAttr, [&] {
+    EventManageSystem::addNode(first, [&](RefreshEvent) {
         first.removeFromParent();
         doomed.removeFromParent();
         EventManageSystem::sendEvent(RefreshEvent::updateData);

@@ -4,9 +4,13 @@
 #include "driver/Battle.h"
 #include "engine/ui/ScrollView.h"
 #include "runtime/rules/Bounties.h"
+#include "runtime/rules/Team.h"
 #include "runtime/state/PlayerState.h"
 #include "runtime/state/Wallet.h"
 #include "runtime/tables/MenuRows.h"
+#include "runtime/tables/StageRows.h"
+#include "runtime/ui/EventManageSystem.h"
+#include "screens/units/UnitCards.h"
 
 namespace game {
 namespace {
@@ -14,6 +18,10 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+
+constexpr double kFatal = 1e9;
+
+using Records = std::map<int, Amount>;
 
 void openBoard(Driver& game) {
     game.enterScene("worldScene");
@@ -34,6 +42,25 @@ std::vector<int> cardOrder(const Driver& game) {
     for (const Node* button : game.widgets("get"))
         tasks.push_back(std::stoi(button->parent()->name().substr(std::size("bounty"))));
     return tasks;
+}
+
+/// Waits for the battle's result, leaves it by that button, and gives the score that it showed.
+Amount leaveResult(Driver& game, std::string_view button) {
+    game.wait(15);
+    const Amount score = std::stoll(game.text("center/score/value"));
+    game.tap(button);
+    game.wait(3);
+    return score;
+}
+
+void expectOnBoardAfterRestart(Driver& game, const Records& records) {
+    game.restart();
+    openBoard(game);
+    for (const auto& [task, record] : records) {
+        openList(game, taskRow(task).type);
+        EXPECT_EQ(game.text(onCard(task, "progress/value")), fmt::format("{}/{}", record, getWantedNeed(task))) << task;
+        game.tap("center/close");
+    }
 }
 
 TEST(BountiesTest, EveryCardPaysWhatItShowsOnceAndResetsOrKeepsItsRecord) {
@@ -100,27 +127,54 @@ TEST(BountiesTest, AKeptRecordPaysLevelAfterLevelWhileTheBoardTheHallAndTheLeade
 TEST(BountiesTest, AWonBattleCountsOnTheBoard) {
     Driver game;
     MainScene& battle = startEmptyBattle(game);
-    std::map<int, Amount> records{{kBountyStagesWon, 1}, {kBountyTowerRecord, 0}};
+    Records records{{kBountyThreeStarStages, 1}, {kBountyStars, 3}, {kBountyStagesWon, 1}, {kBountyTowerRecord, 0}};
     const auto slay = [&](fightUnit& enemy, int task) {
-        records[task] = enemy.score;
-        EXPECT_GT(records[task], 0) << task;
-        enemy.beAttackedCallBack(1e9);
+        EXPECT_GT(enemy.score, 0) << task;
+        records[task] += enemy.score;
+        enemy.beAttackedCallBack(kFatal);
         game.wait(0.1);
     };
-    for (const int ID : {101, 201, 301, 401, 508}) slay(spawnUnit(battle, Clan::enemy, ID, 1, 2000), ID / 100);
+    for (int kill = 0; kill < missionRow(1).m2; ++kill) slay(spawnUnit(battle, Clan::enemy, 101, 1, 2000), 1);
+    for (const int ID : {201, 301, 401, 508}) slay(spawnUnit(battle, Clan::enemy, ID, 30, 2000), ID / 100);
     slay(*battle.getCastle(Clan::enemy), kBountyCastleKills);
-    game.wait(10);
-    records[kBountyBestScore] = records[kBountyTotalScore] = std::stoll(game.text("center/score/value"));
-    game.tap("center/exit");
-    game.wait(3);
+    records[kBountyBestScore] = records[kBountyTotalScore] = leaveResult(game, "center/exit");
+    records[kBountyPlayerLevel] = player().g_lv;
+    EXPECT_GT(player().g_lv, 1);
+    expectOnBoardAfterRestart(game, records);
+}
 
-    game.restart();
-    openBoard(game);
-    for (const auto& [task, record] : records) {
-        openList(game, taskRow(task).type);
-        EXPECT_EQ(game.text(onCard(task, "progress/value")), fmt::format("{}/{}", record, getWantedNeed(task))) << task;
+TEST(BountiesTest, AWonFloorCountsOnTheBoard) {
+    Driver game;
+    startBattle(game, GameMode::tower, 1).getCastle(Clan::enemy)->beAttackedCallBack(kFatal);
+    const Amount score = leaveResult(game, "center/replay");
+    expectOnBoardAfterRestart(game, {{kBountyTowerRecord, 1}, {kBountyStagesWon, 0}, {kBountyTotalScore, score}});
+}
+
+TEST(BountiesTest, UnlocksAndUpgradesCountOnTheBoard) {
+    Driver game;
+    player().g_lv = MAX_LEVEL;
+    earn({.diamond = 10'000, .gold = 1'000'000, .key = 10'000});
+    game.enterScene("worldScene");
+    game.tap("down/team");
+
+    Records records;
+    for (const auto& [slot, id, levels, owned] : {std::tuple{1, 102, kBountyArmyLevels, kBountyArmyOwned},
+                                                  {kCastleSlot, 2, kBountyCastleLevels, kBountyCastlesOwned},
+                                                  {8, 5, kBountySkillLevels, kBountySkillsOwned}}) {
+        records[levels] = player().g_task_list[levels].record + 2;
+        records[owned] = player().g_task_list[owned].record + 1;
+        openUnitCard(game.widget("teamLayer"), {.index = slot, .ID = id, .flag = true});
+        const auto buy = [&] {
+            game.tap("center/buy");
+            if (game.shows("center/ok")) game.tap("center/ok");
+        };
+        buy();
+        recordOf(unitForSlot(slot, id))->exp = 1'000'000;
+        EventManageSystem::sendEvent(RefreshEvent::updateData);
+        buy();
         game.tap("center/close");
     }
+    expectOnBoardAfterRestart(game, records);
 }
 
 }  // namespace

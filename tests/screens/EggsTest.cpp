@@ -44,7 +44,7 @@ std::vector<std::string> listedNames(const Driver& game) {
     std::vector<std::string> names;
     auto& view = dynamic_cast<PageView&>(game.widget("center/pv"));
     for (int page = 0; page < view.pageCount(); ++page)
-        for (const auto& card : view.page(page).get("places").children())
+        for (const auto& card : view.page(page).children())
             if (card->find("btn")) names.push_back(card->get<Label>("name").text());
     return names;
 }

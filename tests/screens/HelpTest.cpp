@@ -1,15 +1,17 @@
 #include <gmock/gmock.h>
 
-#include "driver/Driver.h"
+#include "driver/Battle.h"
 #include "engine/ui/ScrollView.h"
 #include "runtime/state/PlayerState.h"
 #include "runtime/state/SaveRecord.h"
+#include "runtime/tables/EffectRows.h"
 #include "runtime/ui/HelpPage.h"
 #include "runtime/ui/Widgets.h"
 
 namespace game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -53,6 +55,22 @@ TEST(SettingsTest, TheMusicFollowsItsSwitchAtOnceEvenInARunThatBeganSilent) {
     game.tap("down/help");
     EXPECT_TRUE(game.shows("helpLayer"));
     EXPECT_THAT(game.log(), IsEmpty());
+}
+
+TEST(SettingsTest, TheEnemyCastleWarnsWithAnArrowOnlyWhileItsSwitchIsOn) {
+    constexpr int kStageWithCastleSkill = 5;
+    Driver game;
+    for (const bool on : {false, true}) {
+        openSettings(game);
+        game.tap("btn_warn");
+        const MainScene& battle = startEmptyBattle(game, kStageWithCastleSkill);
+        const auto soundsAlarm = [&] {
+            return testing::Value(game.log(), Contains(HasSubstr(audioRow("castle_skill_warning").name)));
+        };
+        ASSERT_TRUE(game.waitUntil(soundsAlarm, 60));
+        EXPECT_EQ(static_cast<bool>(battle.warningArrow), on);
+        EXPECT_TRUE(game.waitUntil([&] { return !battle.warningArrow; }, 10));
+    }
 }
 
 TEST(HelpTest, TheViewerLeafsToItsLastPageAndClearsTheHallsBadgeForGood) {

@@ -174,8 +174,10 @@ TEST(HallTest, TheTowerOpensAtLevel5AndWearsItsBadgeUntilItIsVisited) {
     game.enterScene("worldScene");
     EXPECT_TRUE(game.shows("endless/tip"));
     EXPECT_FALSE(game.shows("endless/warn"));
+    game.log();
     game.tap("down/endless");
     EXPECT_TRUE(game.shows("notice"));
+    EXPECT_TRUE(game.log().empty());
     EXPECT_FALSE(game.shows("endlessLayer"));
 
     player().g_lv = 5;

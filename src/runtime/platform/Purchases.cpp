@@ -7,6 +7,7 @@
 #include "runtime/state/SaveRecord.h"
 #include "runtime/state/Wallet.h"
 #include "runtime/ui/Dialogs.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/screenMaskLayer.h"
 
@@ -17,15 +18,15 @@ namespace {
 constexpr double kMoment = 0.1;
 constexpr double kDesktopPaymentSeconds = 1;
 
-/// Gives the text key of what was credited.
+/// Gives the name of what was credited.
 std::string credit(const std::string& kind, Amount amount) {
     if (kind == "gift") {
         ++player().g_gift_save.total;
-        return "gift";
+        return getLanguageText("gift");
     }
     const Currency currency = currencyNamed(kind).value_or(Currency::ticket);
     earn(currency, amount);
-    return fmt::format("money_{}", currencyName(currency));
+    return currencyTitle(currency);
 }
 
 }  // namespace
@@ -54,12 +55,12 @@ void PurchaseSuccess(const std::string& productID) {
                      amount ? "negative" : "missing or not a number");
     }
 
-    const std::string key = credit(pieces[1], toAmount(*amount));
+    const std::string name = credit(pieces[1], toAmount(*amount));
     SaveData();
     EventManageSystem::sendEvent(RefreshEvent::updateAttr);
 
     Node& scene = *director().runningScene();
-    scene.after(kMoment, [&scene, text = getLanguageText(key) + " +" + numberText(*amount)] {
+    scene.after(kMoment, [&scene, text = name + " +" + numberText(*amount)] {
         pushErrorInfoTip({.par = scene, .text = text, .NonSFX = true});
     });
 }

@@ -24,6 +24,12 @@ UnitRef unitForSlot(int slot, int id) {
     return {type == SlotType::itemSkill ? cardType::skill : cardType::army, id};
 }
 
+SlotType slotTypeOf(UnitRef unit) {
+    if (unit.type == cardType::castle) return SlotType::castle;
+    if (unit.type == cardType::skill) return SlotType::itemSkill;
+    return isBoss(unit.ID) ? SlotType::boss : SlotType::soldier;
+}
+
 std::vector<UnitRef> candidatesFor(int slot) {
     const TeamSlot& place = teamSlot(slot);
     if (place.type == SlotType::castle) return family<CastleRow>(cardType::castle, 1);

@@ -10,6 +10,8 @@ namespace game {
 
 /// The unit of that ID among the kind that the slot takes.
 UnitRef unitForSlot(int slot, int id);
+/// The type of the slots that take such a unit.
+SlotType slotTypeOf(UnitRef unit);
 /// Every unit that the slot could take, owned or not, by rising ID.
 std::vector<UnitRef> candidatesFor(int slot);
 bool fitsSlot(int slot, int id);

@@ -31,12 +31,6 @@ void EventManageSystem::addNode(Node& node, std::function<void(RefreshEvent)> ev
     listeners.push_back({node, std::move(eventListener)});
 }
 
-void EventManageSystem::addNode(Node& node, RefreshEvent event, std::function<void()> eventListener) {
-    addNode(node, [event, eventListener = std::move(eventListener)](RefreshEvent sent) {
-        if (sent == event) eventListener();
-    });
-}
-
 void EventManageSystem::sendEvent(RefreshEvent event) {
     const Delivery delivery;
     for (const Listener& listener : listeners)

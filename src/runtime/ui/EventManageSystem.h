@@ -20,10 +20,12 @@ enum class RefreshEvent {
 /// may send, register and remove nodes, its own included; one that it registers hears the event under way too.
 class EventManageSystem {
 public:
-    /// Listens to every event.
     static void addNode(Node& node, std::function<void(RefreshEvent)> eventListener);
-    /// Listens to one.
-    static void addNode(Node& node, RefreshEvent event, std::function<void()> eventListener);
+    /// For a screen or script that has an `eventListener` of its own.
+    template <std::derived_from<Node> Listener>
+    static void addNode(Listener& node) {
+        addNode(node, [&node](RefreshEvent name) { node.eventListener(name); });
+    }
 
     static void sendEvent(RefreshEvent event);
     /// One after another.

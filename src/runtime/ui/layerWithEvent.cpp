@@ -1,6 +1,8 @@
 #include "runtime/ui/layerWithEvent.h"
 
 #include "engine/scene/Director.h"
+#include "runtime/platform/Sound.h"
+#include "runtime/ui/Widgets.h"
 
 namespace game {
 
@@ -13,6 +15,13 @@ void layerWithEvent::closeLayer() {
         host->removeLayer();
     else
         removeFromParent();
+}
+
+void layerWithEvent::wireClose(const Node& gui, std::string_view button) {
+    onTap(gui, button, [this] {
+        closeLayer();
+        GAME_OS::playSFXByConf("close");
+    });
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ public:
 protected:
     /// Leaves by way of the parent when that is a `LayerHost`, and otherwise removes itself.
     void closeLayer();
+    /// Makes the layout's button close the layer, with the closing sound.
+    void wireClose(const Node& gui, std::string_view button = "right_top/close");
 };
 
 /// A parent that decides what follows when a screen on it closes: the hub pops its stack, a result panel leaves for the

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "runtime/platform/Sound.h"
 #include "runtime/rules/Bounties.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/Widgets.h"
 #include "runtime/ui/pageDot.h"
-#include "screens/bounties/BountyLook.h"
 #include "screens/bounties/wantedScript.h"
 
 namespace game {
@@ -28,11 +27,8 @@ wantedBranch::wantedBranch(Currency currency) {
     setName("wantedBranch");
     setLayerMask(*this);
     const Widget& gui = addChild(loadLayout("gui/wantedBranch"), 1);
-    setTextByKey(gui, "center/title", currencyNameKey(currency));
-    onTap(gui, "center/close", [this] {
-        removeFromParent();
-        GAME_OS::playSFXByConf("close");
-    });
+    setText(gui, "center/title", currencyTitle(currency));
+    wireClose(gui, "center/close");
 
     auto& pages = gui.get<PageView>("center/pv");
     int placed = 0;

@@ -4,9 +4,8 @@
 #include "runtime/platform/Sound.h"
 #include "runtime/rules/Bounties.h"
 #include "runtime/state/Constants.h"
-#include "runtime/ui/EventManageSystem.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/Widgets.h"
-#include "screens/bounties/BountyLook.h"
 #include "screens/bounties/wantedBranch.h"
 
 namespace game {
@@ -24,16 +23,17 @@ wantedLayer::wantedLayer() {
 
 void wantedLayer::onEnterTransitionFinish() {
     gui_ = addChild(loadLayout("gui/wanted"));
-    onTap(*gui_, "right_top/close", [this] {
-        closeLayer();
-        GAME_OS::playSFXByConf("close");
-    });
+    wireClose(*gui_);
 
     int place = 0;
     for (const Currency currency : WANTED_TYPE) hangPoster(gui_->get(fmt::format("center/pt_{}", ++place)), currency);
 
     refresh();
-    EventManageSystem::addNode(*this, RefreshEvent::updateAttr, [this] { refresh(); });
+    EventManageSystem::addNode(*this);
+}
+
+void wantedLayer::eventListener(RefreshEvent name) {
+    if (name == RefreshEvent::updateAttr) refresh();
 }
 
 void wantedLayer::hangPoster(const Node& place, Currency currency) {
@@ -41,9 +41,9 @@ void wantedLayer::hangPoster(const Node& place, Currency currency) {
     poster.setName(fmt::format("poster_{}", currencyName(currency)));
     mainTaskList_[currency] = poster;
 
-    setTextByKey(poster, "bg/name", currencyNameKey(currency));
-    const std::string lit = bountyCardFrame(currency, true);
-    poster.get<Button>("bg/btn").setFrames(bountyCardFrame(currency), lit, lit);
+    setText(poster, "bg/name", currencyTitle(currency));
+    const std::string lit = currencyCard(currency, true);
+    poster.get<Button>("bg/btn").setFrames(currencyCard(currency), lit, lit);
     poster.get<Image>("bg/btn/img").setFrame(currencyIcon(currency));
     onTap(poster, "bg/btn", [this, currency] {
         addChild(std::make_unique<wantedBranch>(currency), kListZ);

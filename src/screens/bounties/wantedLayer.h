@@ -4,6 +4,7 @@
 
 #include "engine/ui/Widget.h"
 #include "runtime/tables/Currency.h"
+#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/layerWithEvent.h"
 
 namespace game {
@@ -13,6 +14,8 @@ namespace game {
 class wantedLayer : public layerWithEvent {
 public:
     wantedLayer();
+
+    void eventListener(RefreshEvent name);
 
 protected:
     void onEnterTransitionFinish() override;

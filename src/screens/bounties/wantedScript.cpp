@@ -4,24 +4,23 @@
 #include "runtime/rules/Bounties.h"
 #include "runtime/state/PlayerState.h"
 #include "runtime/state/SaveRecord.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/Widgets.h"
-#include "screens/bounties/BountyLook.h"
 
 namespace game {
 
 void wantedScript::init() {
     setTextByKey(target(), "des", fmt::format("wanted_{}", data_.ID));
     showIcon();
-    widget<Image>("gold").setFrame(bountyMedallionFrame(data_.type));
-    widget<Image>("gold/img").setFrame(currencyIcon(data_.type));
+    showCurrency(widget<Image>("gold"), data_.type);
     updatePanel();
     onTap(target(), "get", [this] { claim(); });
 }
 
 void wantedScript::showIcon() {
     const Widget& icon = replaceWidget(widget("icon"), loadLayout("gui/node_task"));
-    const std::string card = bountyCardFrame(data_.type);
+    const std::string card = currencyCard(data_.type);
     icon.get<Button>("btn").setFrames(card, "", card);
     icon.get<Image>("btn/head").setFrame(fmt::format("missionicon{}.png", data_.ID));
 }

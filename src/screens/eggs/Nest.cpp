@@ -2,8 +2,10 @@
 
 #include "engine/action/Actions.h"
 #include "runtime/effects/Armatures.h"
+#include "runtime/rules/Team.h"
 #include "runtime/tables/EffectRows.h"
 #include "runtime/tables/UnitRows.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/Portraits.h"
 
 namespace game {
@@ -34,12 +36,6 @@ void dressShell(KeyframeEffect& effect, std::string_view name, const EggRow& egg
             dynamic_cast<Sprite&>(**sprite).setFrame("egg_" + egg.ID + layer->res.substr(kTableShell.size()));
         ++sprite;
     }
-}
-
-std::string_view kindIcon(UnitRef unit) {
-    if (unit.type == cardType::skill) return "yqbz4.png";
-    if (unit.type == cardType::castle) return "yqbz3.png";
-    return isBoss(unit.ID) ? "yqbz2.png" : "yqbz1.png";
 }
 
 }  // namespace
@@ -97,9 +93,8 @@ void Nest::showPrize(const eggPrize& prize) {
     halo.setPosition(card_->size().center());
     halo.run(repeatForever(rotateBy(1, kHaloDegreesPerSecond)));
 
-    widget<Image>("typeIcon").setFrame(kindIcon(unit));
-    const bool isSoldier = unit.type == cardType::army && !isBoss(unit.ID);
-    setText(target(), "typeIcon/value", sizeOfUnit(unit.ID)).setVisible(isSoldier);
+    widget<Image>("typeIcon").setFrame(slotEmblem(slotTypeOf(unit)));
+    setText(target(), "typeIcon/value", sizeOfUnit(unit.ID)).setVisible(slotTypeOf(unit) == SlotType::soldier);
     setText(target(), "typeIcon/name", prize.exp ? fmt::format("exp:+{}", *prize.exp) : unitName(unit));
     showTypeLine(true);
 

@@ -6,13 +6,12 @@
 #include "runtime/state/SaveRecord.h"
 #include "runtime/state/Wallet.h"
 #include "runtime/ui/Dialogs.h"
-#include "runtime/ui/EventManageSystem.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/Widgets.h"
 #include "runtime/ui/arrowEffect.h"
 #include "runtime/ui/shareEx.h"
 #include "screens/eggs/Nest.h"
 #include "screens/eggs/figureListLayer.h"
-#include "screens/units/headNodeScript.h"
 
 namespace game {
 namespace {
@@ -35,10 +34,7 @@ void captureLayer::onEnterTransitionFinish() {
     gui_ = addChild(loadLayout("gui/capture"), 1);
     nest_ = addScript<Nest>(gui_->get("center"));
     onTap(*gui_, "center/capture", [this] { capture(); });
-    onTap(*gui_, "right_top/close", [this] {
-        closeLayer();
-        GAME_OS::playSFXByConf("close");
-    });
+    wireClose(*gui_);
 
     int position = 0;
     for (const EggRow& egg : retConfData<EggRow>()) addOffer(egg, gui_->get(fmt::format("down/pt_{}", ++position)));
@@ -50,8 +46,12 @@ void captureLayer::onEnterTransitionFinish() {
                 arrowArgs{.pos = offer.position() + kAboveEgg, .z = 99, .sca = 0.7, .flipY = true});
         });
 
-    EventManageSystem::addNode(*this, RefreshEvent::updateAttr, [this] { showCurrencies(); });
+    EventManageSystem::addNode(*this);
     showCurrencies();
+}
+
+void captureLayer::eventListener(RefreshEvent name) {
+    if (name == RefreshEvent::updateAttr) showCurrencies();
 }
 
 void captureLayer::addOffer(const EggRow& egg, const Node& placeholder) {
@@ -59,7 +59,7 @@ void captureLayer::addOffer(const EggRow& egg, const Node& placeholder) {
     offer.setName("egg_" + egg.ID);
     offer.get<Image>("btn/egg").setFrame("egg_" + egg.ID + ".png");
     setTextByKey(offer, "btn/title", "egg_tip_" + egg.ID);
-    showPriceCurrency(offer.get<Image>("btn/icon"), egg.currency);
+    showCurrency(offer.get<Image>("btn/icon"), egg.currency);
     offer.get("list/warn").setVisible(!recordOf(egg).guide);
     onTap(offer, "btn", [this, &egg] { choose(egg); });
     onTap(offer, "list", [this, &egg] { openContents(egg); });

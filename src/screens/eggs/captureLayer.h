@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widget.h"
 #include "runtime/tables/MenuRows.h"
+#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/layerWithEvent.h"
 
 namespace game {
@@ -13,6 +14,8 @@ class Nest;
 class captureLayer : public layerWithEvent {
 public:
     captureLayer();
+
+    void eventListener(RefreshEvent name);
 
 protected:
     void onEnterTransitionFinish() override;

@@ -1,11 +1,10 @@
 #include "screens/eggs/figureLayer.h"
 
-#include "runtime/platform/Sound.h"
 #include "runtime/tables/UnitRows.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/Widgets.h"
 #include "screens/eggs/figureListLayer.h"
-#include "screens/units/headNodeScript.h"
 
 namespace game {
 namespace {
@@ -40,10 +39,7 @@ void figureLayer::onEnterTransitionFinish() {
     EventManageSystem::sendEvent(RefreshEvent::updateAttr);
 
     const Widget& gui = addChild(loadLayout("gui/figure"), 1);
-    onTap(gui, "right_top/close", [this] {
-        closeLayer();
-        GAME_OS::playSFXByConf("close");
-    });
+    wireClose(gui);
     for (int cell = 0; cell < kRaces * kTypes; ++cell)
         addCell(gui.get(fmt::format("center/pt_{}", cell + 1)), cell / kTypes + 1, cell % kTypes + 1);
 }

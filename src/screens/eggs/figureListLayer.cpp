@@ -34,10 +34,9 @@ void figureListLayer::addPage() {
     auto& view = gui_.get<PageView>("center/pv");
     const int first = view.pageCount() * kFiguresOnPage;
     const int count = std::min(kFiguresOnPage, static_cast<int>(list_.size()) - first);
-    view.addPage(loadLayout("gui/page_figure_list"));
-    const Node& places = view.page(view.pageCount() - 1).get("places");
+    const Node& page = view.addPage(loadLayout("gui/page_figure_list"));
     for (int i = 0; i < count; ++i)
-        placePortrait(places.get(fmt::format("pt_{}", i + 1)), {.unit = list_[first + i], .isFigure = true});
+        placePortrait(page.get(fmt::format("pt_{}", i + 1)), {.unit = list_[first + i], .isFigure = true});
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "screens/help/creditLayer.h"
 
-#include "runtime/platform/Sound.h"
 #include "runtime/ui/Widgets.h"
 
 namespace game {
@@ -13,10 +12,7 @@ constexpr int kCreditTiles = 7;
 creditLayer::creditLayer() {
     showBg({.delegate = *this, .animIndex = kCreditTiles});
     const Widget& gui = addChild(loadLayout("gui/credit"));
-    onTap(gui, "right_top/close", [this] {
-        removeFromParent();
-        GAME_OS::playSFXByConf("close");
-    });
+    wireClose(gui);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "screens/help/helpLayer.h"
 
-#include "runtime/platform/Sound.h"
 #include "runtime/state/PlayerState.h"
 #include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/HelpPage.h"
@@ -23,10 +22,7 @@ void helpLayer::onEnterTransitionFinish() {
     EventManageSystem::sendEvent(RefreshEvent::updateAttr);
 
     const Widget& gui = addChild(loadLayout("gui/help"));
-    onTap(gui, "right_top/close", [this] {
-        closeLayer();
-        GAME_OS::playSFXByConf("close");
-    });
+    wireClose(gui);
 
     auto& pages = gui.get<PageView>("center/pv");
     for (int page = 1; page <= kHelpPages; ++page) pages.addPage(createHelpPage(page));

@@ -13,12 +13,11 @@
 #include "runtime/state/PlayerState.h"
 #include "runtime/state/SaveRecord.h"
 #include "runtime/state/Wallet.h"
-#include "runtime/tables/Formula.h"
 #include "runtime/ui/Dialogs.h"
-#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/Widgets.h"
 #include "screens/hub/worldLayer.h"
 #include "screens/hub/worldScene.h"
+#include "screens/store/giftLayer.h"
 
 namespace game {
 namespace {
@@ -65,8 +64,12 @@ void gameHallScript::init() {
     takePlaceOf(egg.get("ring"), createArmaConfig("circle", egg));
     widget("down/endless/tip").setVisible(!isTowerOpen());
 
-    EventManageSystem::addNode(*this, RefreshEvent::updateAttr, [this] { refresh(); });
+    EventManageSystem::addNode(*this);
     refresh();
+}
+
+void gameHallScript::eventListener(RefreshEvent name) {
+    if (name == RefreshEvent::updateAttr) refresh();
 }
 
 void gameHallScript::wireMenu() {
@@ -112,7 +115,7 @@ void gameHallScript::open(const std::string& screen) {
 }
 
 void gameHallScript::openTower() {
-    if (!isTowerOpen()) return notify("gameMode_2_tip_2");
+    if (!isTowerOpen()) return pushErrorInfoTip({.par = target(), .key = "gameMode_2_tip_2", .NonSFX = true});
     open("endlessLayer");
     if (!std::exchange(player().g_enter_chanllenge_flag, true)) refresh();
 }
@@ -129,16 +132,12 @@ bool gameHallScript::passChannelGate() {
     if (GAME_OS::getPlatform() != Platform::android || !GAME_OS::kHasChannelSdk) return true;
     switch (GAME_OS::gameSDK().getSDKStatus()) {
         case SdkStatus::notInitialised:
-            notify("SdkNotInit");
+            pushErrorInfoTip({.par = target(), .key = "SdkNotInit"});
             GAME_OS::gameSDK().initSDK();
             return false;
-        case SdkStatus::initialising: notify("SdkIniting"); return false;
+        case SdkStatus::initialising: pushErrorInfoTip({.par = target(), .key = "SdkIniting"}); return false;
         default: return true;
     }
-}
-
-void gameHallScript::notify(const std::string& key) {
-    pushErrorInfoTip({.par = target(), .key = key});
 }
 
 void gameHallScript::refresh() {
@@ -176,7 +175,7 @@ void gameHallScript::showBadges() {
     badge("down/egg", CaptureWithoutPay());
     badge("down/help", !state.g_help_warning);
     badge("down/Figure", !state.g_enter_figure_flag);
-    badge("right_top/gift", ArithmaticFromConfig("totalGift", state.g_lv) > state.g_gift_save.total);
+    badge("right_top/gift", giftsOnSale() > 0);
     if (hasAppStoreButtons()) badge("down/say", isRatingRewardDue());
 }
 

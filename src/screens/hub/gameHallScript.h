@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/NodeScript.h"
 
 namespace game {
@@ -13,6 +14,7 @@ public:
     explicit gameHallScript(worldLayer& delegate) : delegate_(delegate) {}
 
     void init() override;
+    void eventListener(RefreshEvent name);
 
 private:
     void wireMenu();
@@ -25,7 +27,6 @@ private:
     void askForRating();
     /// Whether the store can sell yet. When it cannot, tells the player and starts the channel's SDK if need be.
     bool passChannelGate();
-    void notify(const std::string& key);
 
     void refresh();
     void showHeader();

@@ -21,14 +21,14 @@ void worldScene::onExit() {
 }
 
 void worldScene::addLayer(const std::string& name, bool visible, LayerArg arg) {
-    stack_.back()->setVisible(visible);
+    curLayer().setVisible(visible);
     push(createLayer(name, arg));
 }
 
 void worldScene::removeLayer() {
     if (stack_.size() == 1) return;
     pop();
-    stack_.back()->setVisible(true);
+    curLayer().setVisible(true);
 }
 
 void worldScene::refreshWorld() {
@@ -43,9 +43,9 @@ void worldScene::push(std::unique_ptr<Node> layer) {
 }
 
 void worldScene::pop() {
-    const Handle<Node> top = stack_.back();
+    Node& top = curLayer();
     stack_.pop_back();
-    top->removeFromParent();
+    top.removeFromParent();
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ protected:
     void onExit() override;
 
 private:
+    Node& curLayer() const { return *stack_.back(); }
     void push(std::unique_ptr<Node> layer);
     void pop();
 

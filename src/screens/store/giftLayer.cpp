@@ -11,7 +11,7 @@
 #include "runtime/state/Wallet.h"
 #include "runtime/tables/Formula.h"
 #include "runtime/ui/Dialogs.h"
-#include "runtime/ui/EventManageSystem.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/Widgets.h"
 
 namespace game {
@@ -27,11 +27,15 @@ constexpr std::array<Price, 4> kContents{{{Currency::gold, GIFT_PACKER.gold},
                                           {Currency::ticket, GIFT_PACKER.ticket}}};
 
 void announce(Node& screen, Price entry) {
-    const std::string name = getLanguageText(fmt::format("money_{}", currencyName(entry.currency)));
-    pushErrorInfoTip({.par = screen, .text = fmt::format("{} +{}", name, entry.amount), .NonSFX = true});
+    const std::string text = fmt::format("{} +{}", currencyTitle(entry.currency), entry.amount);
+    pushErrorInfoTip({.par = screen, .text = text, .NonSFX = true});
 }
 
 }  // namespace
+
+Amount giftsOnSale() {
+    return toAmount(ArithmaticFromConfig("totalGift", player().g_lv)) - player().g_gift_save.total;
+}
 
 giftLayer::giftLayer() {
     showBg({.delegate = *this, .animIndex = kGiftTiles});
@@ -53,18 +57,19 @@ void giftLayer::onEnterTransitionFinish() {
         GAME_OS::playSFXByConf("shop");
     });
     onTap(gui, "center/btn_use", [this] { openGiftCallBack(); });
-    onTap(gui, "right_top/close", [this] {
-        closeLayer();
-        GAME_OS::playSFXByConf("close");
-    });
+    wireClose(gui);
 
     refresh();
-    EventManageSystem::addNode(*this, RefreshEvent::updateAttr, [this] { refresh(); });
+    EventManageSystem::addNode(*this);
+}
+
+void giftLayer::eventListener(RefreshEvent name) {
+    if (name == RefreshEvent::updateAttr) refresh();
 }
 
 void giftLayer::refresh() const {
     const PlayerState& state = player();
-    const Amount buyable = toAmount(ArithmaticFromConfig("totalGift", state.g_lv)) - state.g_gift_save.total;
+    const Amount buyable = giftsOnSale();
     const int unopened = state.g_gift_save.total - state.g_gift_save.open;
     setText(*gui_, "center/value_lv", state.g_lv);
     setText(*gui_, "center/value_buyGift", buyable);

@@ -1,6 +1,5 @@
 #include "screens/store/shopLayer.h"
 
-#include "runtime/platform/Sound.h"
 #include "runtime/tables/Table.h"
 #include "runtime/ui/Widgets.h"
 #include "runtime/ui/pageDot.h"
@@ -24,10 +23,7 @@ void shopLayer::onEnterTransitionFinish() {
     auto& pages = gui.get<PageView>("center/pv");
     for (int index = 0; index < kPages; ++index) fillPage(pages.addPage(loadLayout("gui/page_shop")), index);
     pageDot::extend(gui.get("center/dot"), pages, kPages);
-    onTap(gui, "right_top/close", [this] {
-        closeLayer();
-        GAME_OS::playSFXByConf("close");
-    });
+    wireClose(gui);
 }
 
 void shopLayer::fillPage(const Node& page, int index) {

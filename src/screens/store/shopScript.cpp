@@ -3,25 +3,14 @@
 #include "runtime/platform/GameOS.h"
 #include "runtime/platform/Purchases.h"
 #include "runtime/platform/Sound.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/Widgets.h"
 
 namespace game {
-namespace {
-
-std::string iconFrame(Currency currency) {
-    switch (currency) {
-        case Currency::gold: return "bfg4.png";
-        case Currency::diamond: return "bfg2.png";
-        case Currency::key: return "bfg3.png";
-        default: return "bfg1.png";
-    }
-}
-
-}  // namespace
 
 void shopScript::init() {
     ChangeTexture(widget<Image>("bg/hoard"), fmt::format("hoard{}.png", data_.ID));
-    ChangeTexture(widget<Image>("bg/icon"), iconFrame(data_.type));
+    ChangeTexture(widget<Image>("bg/icon"), currencyCard(data_.type));
     ChangeTexture(widget<Image>("bg/icon/img"), currencyIcon(data_.type));
     setText(target(), "bg/icon/value", data_.value);
     showPrice();

@@ -6,7 +6,7 @@
 #include "runtime/rules/Assists.h"
 #include "runtime/rules/Team.h"
 #include "runtime/state/SaveRecord.h"
-#include "runtime/ui/EventManageSystem.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/Portraits.h"
 
 namespace game {
@@ -32,15 +32,17 @@ assistLayer::assistLayer(int index)
     }
     showSlot();
     updateAssist();
-    EventManageSystem::addNode(*this, [this](RefreshEvent event) {
-        if (event == RefreshEvent::updateAttr || event == RefreshEvent::updateData) updateAssist();
-    });
+    EventManageSystem::addNode(*this);
+}
+
+void assistLayer::eventListener(RefreshEvent name) {
+    if (name == RefreshEvent::updateAttr || name == RefreshEvent::updateData) updateAssist();
 }
 
 void assistLayer::showSlot() {
     const TeamSlot& slot = teamSlot(index_);
-    gui_.get<Image>("center/standard").setFrame(fmt::format("yq{}.png", slot.yq));
-    gui_.get<Image>("center/army_type").setFrame(fmt::format("yqbz{}.png", static_cast<int>(slot.type)));
+    gui_.get<Image>("center/standard").setFrame(slotStandard(slot));
+    gui_.get<Image>("center/army_type").setFrame(slotEmblem(slot.type));
     setText(gui_, "center/army_size", slot.size).setVisible(slot.size > 0);
     gui_.get("center/fightValue").setVisible(slot.type != SlotType::castle);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/layerWithEvent.h"
 #include "screens/team/assitNodeScript.h"
 
@@ -11,6 +12,8 @@ class assistLayer : public layerWithEvent {
 public:
     /// `index` is the team slot.
     explicit assistLayer(int index);
+
+    void eventListener(RefreshEvent name);
 
 private:
     void showSlot();

@@ -5,7 +5,6 @@
 #include "runtime/rules/Team.h"
 #include "runtime/state/Wallet.h"
 #include "runtime/ui/Dialogs.h"
-#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/Portraits.h"
 #include "screens/team/teamListLayer.h"
 
@@ -22,7 +21,11 @@ void assitNodeScript::init() {
     setText(target(), "btn/add", share);
     setText(target(), "share/value", share);
     onTap(target(), "btn", [this] { tap(); });
-    EventManageSystem::addNode(*this, RefreshEvent::updateAssistGuide, [this] { updateArrow(); });
+    EventManageSystem::addNode(*this);
+}
+
+void assitNodeScript::eventListener(RefreshEvent name) {
+    if (name == RefreshEvent::updateAssistGuide) updateArrow();
 }
 
 void assitNodeScript::refresh() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/NodeScript.h"
 #include "runtime/ui/arrowEffect.h"
 
@@ -14,6 +15,7 @@ public:
         : delegate_(delegate), index_(index), row_(row), col_(col) {}
 
     void init() override;
+    void eventListener(RefreshEvent name);
     void refresh();
 
 private:

@@ -25,10 +25,7 @@ void endlessLayer::onEnterTransitionFinish() {
                                                                   .limit = nextFloor,
                                                                   .initValue = state.g_stage_data_challenge});
 
-    onTap(gui, "right_top/close", [this] {
-        closeLayer();
-        GAME_OS::playSFXByConf("close");
-    });
+    wireClose(gui);
     onTap(gui, "center/fight", [this, &picker] {
         player().g_gameMode = GameMode::tower;
         player().g_stage_data_challenge = picker.value();

@@ -6,7 +6,6 @@
 #include "runtime/rules/gameFormula.h"
 #include "runtime/state/PlayerState.h"
 #include "runtime/ui/Dialogs.h"
-#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/Widgets.h"
 #include "screens/team/Readiness.h"
 #include "screens/team/recommendLayer.h"
@@ -30,10 +29,7 @@ teamLayer::teamLayer(LayerArg index) : index_(index) {
 
 void teamLayer::onEnterTransitionFinish() {
     gui_ = addChild(loadLayout("gui/team"));
-    onTap(*gui_, "right_top/close", [this] {
-        closeLayer();
-        GAME_OS::playSFXByConf("close");
-    });
+    wireClose(*gui_);
     onTap(*gui_, "center/btn_recommend", [this] {
         GAME_OS::playSFXByConf("team_fight_btn");
         openPanel(std::make_unique<recommendLayer>());
@@ -42,7 +38,11 @@ void teamLayer::onEnterTransitionFinish() {
 
     updateTeam();
     showPower();
-    EventManageSystem::addNode(*this, RefreshEvent::updateData, [this] { showPower(); });
+    EventManageSystem::addNode(*this);
+}
+
+void teamLayer::eventListener(RefreshEvent name) {
+    if (name == RefreshEvent::updateData) showPower();
 }
 
 void teamLayer::updateTeam() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/Layers.h"
 #include "runtime/ui/layerWithEvent.h"
 
@@ -12,6 +13,8 @@ class teamLayer : public layerWithEvent {
 public:
     /// `index` is the story stage to fight; without one it is the newest. The tower pays it no heed.
     explicit teamLayer(LayerArg index);
+
+    void eventListener(RefreshEvent name);
 
     /// Opens that slot's menu in place of any other, or closes it when it is the open one.
     void toggleMenuOf(teamNodeScript& slot);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "runtime/rules/Team.h"
-#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/pageDot.h"
 #include "screens/units/UnitCards.h"
 #include "screens/units/headNodeScript.h"
@@ -20,9 +19,13 @@ teamListLayer::teamListLayer(const teamListArgs& args)
     : args_(args), teamList_(candidatesFor(args.index)), gui_(addChild(loadLayout("gui/teamlist"))) {
     setName("teamListLayer");
     onTap(gui_, "center/close", [this] { removeFromParent(); });
-    EventManageSystem::addNode(*this, RefreshEvent::unitActivate, [this] { refill(); });
+    EventManageSystem::addNode(*this);
     refill();
     pageDot::extend(gui_.get("center/dot"), gui_.get<PageView>("center/pv"), pageCount());
+}
+
+void teamListLayer::eventListener(RefreshEvent name) {
+    if (name == RefreshEvent::unitActivate) refill();
 }
 
 int teamListLayer::pageCount() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/rules/Units.h"
+#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/layerWithEvent.h"
 
 namespace game {
@@ -17,6 +18,8 @@ struct teamListArgs {
 class teamListLayer : public layerWithEvent {
 public:
     explicit teamListLayer(const teamListArgs& args);
+
+    void eventListener(RefreshEvent name);
 
 private:
     /// Sorts the candidates anew, and deals them out a page at a time.

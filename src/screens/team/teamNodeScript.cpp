@@ -3,7 +3,7 @@
 #include "runtime/platform/Sound.h"
 #include "runtime/rules/Assists.h"
 #include "runtime/rules/Team.h"
-#include "runtime/ui/EventManageSystem.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/Portraits.h"
 #include "screens/team/teamLayer.h"
 #include "screens/team/teamListLayer.h"
@@ -17,8 +17,8 @@ constexpr Vec2 kAssistArrowOffset{0, -20};
 }  // namespace
 
 void teamNodeScript::init() {
-    widget<Image>("bg/img").setFrame(fmt::format("yq{}.png", slot_.yq));
-    widget<Image>("bg/img_type").setFrame(fmt::format("yqbz{}.png", static_cast<int>(slot_.type)));
+    widget<Image>("bg/img").setFrame(slotStandard(slot_));
+    widget<Image>("bg/img_type").setFrame(slotEmblem(slot_.type));
     setText(target(), "bg/value", slot_.size).setVisible(slot_.size > 0);
     btnWgReplace_ = replaceWidget(widget("bg/btn"), loadLayout("gui/node_head"), ScaleOf::newWidget);
     btnWgReplace_->setName("card");
@@ -27,11 +27,15 @@ void teamNodeScript::init() {
     onTap(target(), "bg/show/cz", [this] { openCandidates(); });
     onTap(target(), "bg/show/zz", [this] { openAssistGrid(); });
 
-    EventManageSystem::addNode(*this, RefreshEvent::updateData, [this] { showContents(); });
-    EventManageSystem::addNode(*this, RefreshEvent::updateAttr, [this] { showBadge(); });
-    EventManageSystem::addNode(*this, RefreshEvent::updateAssistGuide, [this] { updateAssistArrow(); });
+    EventManageSystem::addNode(*this);
     showContents();
     showBadge();
+}
+
+void teamNodeScript::eventListener(RefreshEvent name) {
+    if (name == RefreshEvent::updateData) showContents();
+    if (name == RefreshEvent::updateAttr) showBadge();
+    if (name == RefreshEvent::updateAssistGuide) updateAssistArrow();
 }
 
 void teamNodeScript::showContents() {

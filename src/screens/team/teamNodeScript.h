@@ -2,6 +2,7 @@
 
 #include "runtime/rules/Units.h"
 #include "runtime/state/Constants.h"
+#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/NodeScript.h"
 #include "runtime/ui/arrowEffect.h"
 
@@ -16,6 +17,7 @@ public:
     teamNodeScript(teamLayer& delegate, const TeamSlot& slot) : delegate_(delegate), slot_(slot) {}
 
     void init() override;
+    void eventListener(RefreshEvent name);
     void showMenu(bool open);
 
 private:

@@ -6,7 +6,6 @@
 #include "runtime/rules/Team.h"
 #include "runtime/state/SaveRecord.h"
 #include "runtime/ui/Dialogs.h"
-#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/Portraits.h"
 #include "screens/units/EnergyOffer.h"
 #include "screens/units/UpgradeWidgets.h"
@@ -55,7 +54,11 @@ DetailCard::DetailCard(const unitCardArgs& args, const std::string& layout, std:
         removeFromParent();
         GAME_OS::playSFXByConf("close");
     });
-    EventManageSystem::addNode(*this, updateData, [this] { refresh(); });
+    EventManageSystem::addNode(*this);
+}
+
+void DetailCard::eventListener(RefreshEvent name) {
+    if (name == updateData) refresh();
 }
 
 void DetailCard::showRaceAndType(int race, int type) {

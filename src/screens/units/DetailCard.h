@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/rules/Units.h"
+#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/layerWithEvent.h"
 #include "screens/units/UnitCards.h"
 
@@ -9,6 +10,9 @@ namespace game {
 /// What the three detail cards share: the portrait, the needs of the next level, and the buttons that unlock or upgrade
 /// the unit, place it and buy it energy. A card changes the player's state at once, and saves it when it closes.
 class DetailCard : public layerWithEvent {
+public:
+    void eventListener(RefreshEvent name);
+
 protected:
     /// `energyButton` is that button's path in the layout.
     DetailCard(const unitCardArgs& args, const std::string& layout, std::string_view energyButton);

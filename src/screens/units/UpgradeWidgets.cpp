@@ -2,8 +2,8 @@
 
 #include "runtime/effects/Armatures.h"
 #include "runtime/platform/Sound.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/EventManageSystem.h"
-#include "screens/units/headNodeScript.h"
 
 namespace game {
 namespace {
@@ -39,8 +39,8 @@ void showNextLevel(const Node& gui, const NextLevel& next, bool isUnlock) {
     showRequirement(gui.get("center/lv_need"), next.level);
     if (const Node* line = gui.find("center/exp_need")) showRequirement(*line, next.experience);
     showRequirement(gui.get("center/waste_need"), next.funds());
-    setTextByKey(gui, "center/waste_need/currency", fmt::format("money_{}", currencyName(next.price.currency)));
-    showPriceCurrency(gui.get<Image>("center/buy_ico"), next.price.currency);
+    setText(gui, "center/waste_need/currency", currencyTitle(next.price.currency));
+    showCurrency(gui.get<Image>("center/buy_ico"), next.price.currency);
     showBuyButton(gui.get<Button>("center/buy"), next, isUnlock);
 }
 

@@ -1,10 +1,8 @@
 #include "screens/units/castleSkill.h"
 
-#include "runtime/platform/Sound.h"
 #include "runtime/rules/gameFormula.h"
 #include "runtime/tables/Formula.h"
 #include "runtime/ui/Dialogs.h"
-#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/Portraits.h"
 #include "screens/units/UpgradeWidgets.h"
 
@@ -19,12 +17,13 @@ castleSkill::castleSkill(int id)
     placePortrait(gui_.get("center/ico"), {.unit = {cardType::castle, id}, .hideName = true, .isFigure = true});
 
     onTap(gui_, "center/buy", [this] { upgrade(); });
-    onTap(gui_, "center/close", [this] {
-        removeFromParent();
-        GAME_OS::playSFXByConf("close");
-    });
-    EventManageSystem::addNode(gui_, RefreshEvent::updateAttr, [this] { refresh(); });
+    wireClose(gui_, "center/close");
+    EventManageSystem::addNode(*this);
     refresh();
+}
+
+void castleSkill::eventListener(RefreshEvent name) {
+    if (name == RefreshEvent::updateAttr) refresh();
 }
 
 void castleSkill::refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/tables/UnitRows.h"
+#include "runtime/ui/EventManageSystem.h"
 #include "runtime/ui/layerWithEvent.h"
 
 namespace game {
@@ -11,6 +12,8 @@ class castleSkill : public layerWithEvent {
 public:
     /// `id` is the castle's.
     explicit castleSkill(int id);
+
+    void eventListener(RefreshEvent name);
 
 private:
     void refresh();

@@ -1,9 +1,8 @@
 #include "screens/units/headNodeScript.h"
 
-#include <array>
-
 #include "runtime/rules/Assists.h"
 #include "runtime/rules/Team.h"
+#include "runtime/ui/Emblems.h"
 #include "runtime/ui/arrowEffect.h"
 
 namespace game {
@@ -13,30 +12,7 @@ namespace {
 constexpr int kCastleKind = 6;
 constexpr int kItemSkillKind = 7;
 
-SlotType slotTypeOf(UnitRef unit) {
-    if (unit.type == cardType::castle) return SlotType::castle;
-    if (unit.type == cardType::skill) return SlotType::itemSkill;
-    return isBoss(unit.ID) ? SlotType::boss : SlotType::soldier;
-}
-
-void showMedallion(Image& medallion, int backing, const std::string& emblem) {
-    medallion.setVisible(true);
-    medallion.setFrame(fmt::format("xyn{}.png", backing));
-    medallion.get<Image>("img").setFrame(emblem);
-}
-
 }  // namespace
-
-void showPriceCurrency(Image& medallion, Currency currency) {
-    constexpr std::array kBackings{1, 4, 2, 5};  // Ticket, key, diamond, gold.
-    showMedallion(medallion, kBackings.at(static_cast<std::size_t>(currency)), currencyIcon(currency));
-}
-
-/// Races lie on the odd medallions, types on the even ones.
-void showRaceAndType(const Node& card, int race, int type) {
-    showMedallion(card.get<Image>("race"), 2 * race - 1, fmt::format("racebz{}.png", race));
-    showMedallion(card.get<Image>("type"), 2 * type, fmt::format("typebz{}.png", type));
-}
 
 void headNodeScript::init() {
     if (data_.unit.type == cardType::army)
@@ -94,7 +70,7 @@ void headNodeScript::showUnit(int kind, const std::string& portrait) {
     head.setFrame(portrait);
     head.setColor(ARMY_COLOR_STYLE.DEFAULT);
 
-    showPriceCurrency(widget<Image>("buy_ico"), terms.currency);
+    showCurrency(widget<Image>("buy_ico"), terms.currency);
     setText(target(), "name", unitName(data_.unit)).setVisible(!data_.hideName);
 }
 

@@ -32,10 +32,4 @@ private:
     PortraitArgs data_;
 };
 
-/// Marks a medallion, and the "img" on it, with the currency of a price.
-void showPriceCurrency(Image& medallion, Currency currency);
-
-/// Marks the card's medallions "race" and "type" in the same way.
-void showRaceAndType(const Node& card, int race, int type);
-
 }  // namespace game
