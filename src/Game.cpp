@@ -16,9 +16,11 @@ namespace game {
 Size visibleDesignSize(PixelSize window) {
     constexpr Size kDesign{960, 640};
     constexpr double kWidestFixedWidth = 1.34;
+    constexpr double kTallestScenery = 800;
     const double width = window.width;
     const double height = window.height;
-    if (width / height <= kWidestFixedWidth) return {kDesign.width, kDesign.width * height / width};
+    if (width / height <= kWidestFixedWidth)
+        return {kDesign.width, std::min(kDesign.width * height / width, kTallestScenery)};
     return {kDesign.height * width / height, kDesign.height};
 }
 

@@ -19,7 +19,7 @@ private:
 };
 
 /// The design screen is 960 x 640 points. Its height fills the window and the width follows, but for windows that are
-/// nearly square, where it is the other way round.
+/// nearly square, where it is the other way round. A window taller than the scenery gets black bars.
 Size visibleDesignSize(PixelSize window);
 
 }  // namespace game

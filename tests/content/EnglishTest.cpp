@@ -1,8 +1,7 @@
 #include <map>
-#include <nlohmann/json.hpp>
 
+#include "content/Packs.h"
 #include "content/RowCheck.h"
-#include "engine/storage/Resources.h"
 #include "runtime/tables/MenuRows.h"
 #include "runtime/tables/StageRows.h"
 #include "runtime/tables/Text.h"
@@ -10,11 +9,6 @@
 
 namespace game {
 namespace {
-
-const std::map<std::string, std::string>& english() {
-    static const std::map<std::string, std::string> pack = readJsonResource("language/lan_package_en.json");
-    return pack;
-}
 
 /// Every row of the table has a text for each pattern, in which "{}" stands for the row's ID.
 template <class Row>
@@ -28,13 +22,6 @@ void expectTextsForRows(std::initializer_list<std::string_view> patterns) {
 
 void expectText(const std::string& key) {
     EXPECT_TRUE(english().contains(key)) << "no English text " << key;
-}
-
-/// The letters of a text's placeholders, in order.
-std::string placeholdersOf(const std::string& text) {
-    std::string letters;
-    for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) letters += text[at + 1];
-    return letters;
 }
 
 TEST(English, EveryRowHasItsTexts) {

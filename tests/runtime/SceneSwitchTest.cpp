@@ -65,6 +65,7 @@ TEST(SceneSwitch, ASwitchDuringAnotherBuildsTheSceneOnce) {
 
 TEST(SceneSwitch, TheVisibleSizeFollowsTheWindowsShape) {
     EXPECT_EQ(visibleDesignSize({1024, 768}), (Size{960, 720}));
+    EXPECT_EQ(visibleDesignSize({700, 900}), (Size{960, 800}));
     EXPECT_EQ(visibleDesignSize({1440, 960}), (Size{960, 640}));
     EXPECT_EQ(visibleDesignSize({2272, 1280}), (Size{1136, 640}));
 }

@@ -4,6 +4,22 @@
 #include "runtime/ui/Widgets.h"
 
 namespace game {
+namespace {
+
+/// Sets the status right after the text, and cuts the slip to the two.
+void closeUp(const Node& line) {
+    constexpr double kStatusGap = 8;
+    const double textEnd = line.get("text").size().width;
+    Node& status = line.get("status");
+    status.setPosition({textEnd + kStatusGap, status.y()});
+
+    Node& slip = line.get("slip");
+    const double end = status.isVisible() ? status.x() + status.size().width : textEnd;
+    const double margin = -slip.x();
+    slip.setSize({end + 2 * margin, slip.size().height});
+}
+
+}  // namespace
 
 missionLayer::missionLayer(MainScene& scene) {
     setName("missionLayer");
@@ -21,6 +37,7 @@ void missionLayer::redraw(const Missions& missions) const {
         setText(line, "text",
                 mission.limit ? fmt::format("{}  {}/{}", mission.text, mission.num, *mission.limit) : mission.text);
         line.get("status").setVisible(mission.Complete);
+        closeUp(line);
     }
 }
 

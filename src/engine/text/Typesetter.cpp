@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace engine {
 namespace {
@@ -23,8 +24,36 @@ struct Release {
 template <class T, void (*release)(T*)>
 using Owned = std::unique_ptr<T, Release<T, release>>;
 
-void releaseLayout(PangoLayout* layout) {
-    g_object_unref(layout);
+template <class T>
+void unref(T* object) {
+    g_object_unref(object);
+}
+
+using FontDescription = Owned<PangoFontDescription, pango_font_description_free>;
+
+FontDescription describeFont(double size, bool bold) {
+    FontDescription font(pango_font_description_new());
+    pango_font_description_set_family_static(font.get(), kFontFamilies);
+    pango_font_description_set_weight(font.get(), bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+    return font;
+}
+
+/// Whether the font comes from one of the packages that the game installs.
+bool isOwnFont(PangoFont* font) {
+    const FontDescription description(pango_font_describe(font));
+    const std::string_view family = pango_font_description_get_family(description.get());
+    return family == "Roboto Slab" || family.starts_with("Noto ");
+}
+
+bool hasOwnGlyph(PangoFontset* fonts, gunichar character) {
+    std::pair search(character, false);
+    const auto tryFont = [](PangoFontset*, PangoFont* font, gpointer state) -> gboolean {
+        auto& [wanted, found] = *static_cast<std::pair<gunichar, bool>*>(state);
+        return found = pango_font_has_char(font, wanted) && isOwnFont(font);
+    };
+    pango_fontset_foreach(fonts, tryFont, &search);
+    return search.second;
 }
 
 PangoAlignment toPango(Align align) {
@@ -38,25 +67,33 @@ class Typesetter::Paragraph {
 public:
     Paragraph(PangoContext* context, const TextBlock& block, double fontSize)
         : layout_(pango_layout_new(context)), fontSize_(fontSize), boxWidth_(block.boxWidth), align_(block.align) {
-        const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-        pango_font_description_set_family_static(font.get(), kFontFamilies);
-        pango_font_description_set_weight(font.get(), block.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_absolute_size(font.get(), fontSize * PANGO_SCALE);
-        pango_layout_set_font_description(layout_.get(), font.get());
-        pango_layout_set_alignment(layout_.get(), toPango(block.align));
-        if (boxWidth_ > 0) pango_layout_set_width(layout_.get(), pango_units_from_double(boxWidth_));
+        pango_layout_set_font_description(layout_.get(), describeFont(fontSize, block.bold).get());
+        pango_layout_set_alignment(layout_.get(), toPango(align_));
+        if (boxWidth_ > 0) wrapAt(boxWidth_);
         pango_layout_set_text(layout_.get(), block.text.data(), static_cast<int>(block.text.size()));
     }
 
-    double textWidth() const {
-        PangoRectangle logical;
-        pango_layout_get_extents(layout_.get(), nullptr, &logical);
-        return pango_units_to_double(logical.width);
+    double textWidth() const { return pango_units_to_double(extents().width); }
+    double textLeft() const {
+        const double spare = size().width - textWidth();
+        return align_ == Align::start ? 0 : align_ == Align::center ? spare / 2 : spare;
     }
 
-    Size size() const {
-        return {boxWidth_ > 0 ? boxWidth_ : textWidth(),
-                pango_layout_get_line_count(layout_.get()) * kLineHeight * fontSize_};
+    Size size() const { return {boxWidth_ > 0 ? boxWidth_ : textWidth(), lineCount() * kLineHeight * fontSize_}; }
+
+    /// Draws centred lines together until they are about equally long, so that no word is left alone on the last.
+    void balance() {
+        constexpr double kPrecision = 8;
+        const int lines = lineCount();
+        if (boxWidth_ <= 0 || lines < 2 || align_ != Align::center) return;
+        double tooNarrow = boxWidth_ / 2;
+        double wideEnough = boxWidth_;
+        while (wideEnough - tooNarrow > kPrecision) {
+            const double width = std::midpoint(tooNarrow, wideEnough);
+            wrapAt(width);
+            (lineCount() == lines && textWidth() <= width ? wideEnough : tooNarrow) = width;
+        }
+        wrapAt(wideEnough);
     }
 
     /// Adds the outlines of the letters to the path.
@@ -76,15 +113,18 @@ public:
 private:
     /// Pango sets a right-to-left text against the opposite side of its box. Layouts are not mirrored, so that would
     /// part a caption from its icon: the lines stay flush as their script likes, but move together to the named side.
-    double shiftToSide() const {
-        if (boxWidth_ <= 0 || align_ == Align::center) return 0;
+    double shiftToSide() const { return textLeft() - pango_units_to_double(extents().x); }
+
+    void wrapAt(double width) { pango_layout_set_width(layout_.get(), pango_units_from_double(width)); }
+    int lineCount() const { return pango_layout_get_line_count(layout_.get()); }
+
+    PangoRectangle extents() const {
         PangoRectangle logical;
         pango_layout_get_extents(layout_.get(), nullptr, &logical);
-        const double left = align_ == Align::start ? 0 : boxWidth_ - pango_units_to_double(logical.width);
-        return left - pango_units_to_double(logical.x);
+        return logical;
     }
 
-    Owned<PangoLayout, releaseLayout> layout_;
+    Owned<PangoLayout, unref> layout_;
     double fontSize_;
     double boxWidth_;
     Align align_;
@@ -127,7 +167,9 @@ TextMetrics Typesetter::measure(const TextBlock& block) {
         const Paragraph paragraph(context(), block, fontSize);
         const bool fits = block.boxWidth <= 0 || (paragraph.textWidth() <= block.boxWidth + 1 &&
                                                   paragraph.size().height <= block.boxHeight + kLeeway * fontSize);
-        if (fits || fontSize <= kSmallestFont) return metrics_[block] = {paragraph.size(), fontSize, !fits};
+        if (fits || fontSize <= kSmallestFont)
+            return metrics_[block] = {
+                       paragraph.size(),         fontSize, !fits, paragraph.textLeft(), paragraph.textWidth()};
     }
 }
 
@@ -153,7 +195,9 @@ Frame Typesetter::rasterise(const TextBlock& block, double pixelsPerPoint) {
         cairo_t* cairo = owner.get();
         cairo_translate(cairo, margin, margin);
         cairo_scale(cairo, pixelsPerPoint, pixelsPerPoint);
-        Paragraph(context(), block, metrics.fontSize).trace(cairo);
+        Paragraph paragraph(context(), block, metrics.fontSize);
+        paragraph.balance();
+        paragraph.trace(cairo);
         cairo_set_source_rgb(cairo, kOutlineColor.r / 255.0, kOutlineColor.g / 255.0, kOutlineColor.b / 255.0);
         cairo_set_line_width(cairo, 2 * block.outline);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
@@ -167,6 +211,19 @@ Frame Typesetter::rasterise(const TextBlock& block, double pixelsPerPoint) {
     frame.trimmed.y = metrics.size.height + margin / pixelsPerPoint - frame.trimmed.height;
     frame.size = metrics.size;
     return rasters_[key] = std::make_shared<SpriteFrame>(std::move(frame));
+}
+
+std::string Typesetter::missingGlyphs(const std::string& text) {
+    const FontDescription font = describeFont(kSmallestFont, true);
+    const Owned<PangoFontset, unref> fonts(
+        pango_context_load_fontset(context(), font.get(), pango_language_from_string(language_.c_str())));
+    std::string missing;
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+        const gunichar character = g_utf8_get_char(at);
+        const bool isUnseen = character == '\n' || pango_is_zero_width(character);
+        if (!isUnseen && !hasOwnGlyph(fonts.get(), character)) missing.append(at, g_utf8_next_char(at) - at);
+    }
+    return missing;
 }
 
 }  // namespace engine

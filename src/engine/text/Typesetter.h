@@ -32,6 +32,8 @@ struct TextMetrics {
     Size size;  ///< The box's width where there is one, and the height of the lines.
     double fontSize = 0;
     bool clipped = false;  ///< It does not fit its box even at the smallest size.
+    double left = 0;       ///< Where the lines begin in the box,
+    double width = 0;      ///< and how far they reach from there.
 };
 
 /// Shapes, breaks and rasterises text in any script, and caches the results. Letters are white, to be tinted.
@@ -46,6 +48,8 @@ public:
     TextMetrics measure(const TextBlock& block);
     /// A frame whose untrimmed box is the measured size.
     Frame rasterise(const TextBlock& block, double pixelsPerPoint);
+    /// The characters of the text that none of the game's fonts has, whatever other fonts this machine may offer.
+    std::string missingGlyphs(const std::string& text);
 
 private:
     class Paragraph;

@@ -14,6 +14,16 @@ void Label::setSize(Size box) {
     change(block_.boxHeight, box.height);
 }
 
+Rect Label::textBox() const {
+    const TextMetrics metrics = typesetter().measure(block_);
+    return {metrics.left, bottomOfLines(metrics.size.height), metrics.width, metrics.size.height};
+}
+
+double Label::bottomOfLines(double height) const {
+    const double spare = size().height - height;
+    return verticalAlign_ == Align::start ? spare : verticalAlign_ == Align::center ? spare / 2 : 0;
+}
+
 void Label::draw(Canvas& canvas, const Transform& toScreen, double opacity) {
     if (block_.text.empty() || !canvas.isVisible(toScreen.bounds(box()))) return;
 
@@ -23,9 +33,7 @@ void Label::draw(Canvas& canvas, const Transform& toScreen, double opacity) {
     const double scale = zoom * canvas.pixelsPerPoint();
     if (std::exchange(rasterScale_, scale) != scale || !raster_) raster_ = typesetter().rasterise(block_, scale);
 
-    const double spare = size().height - raster_->size.height;
-    const double bottom = verticalAlign_ == Align::start ? spare : verticalAlign_ == Align::center ? spare / 2 : 0;
-    Transform placed = toScreen.shifted({0, bottom});
+    Transform placed = toScreen.shifted({0, bottomOfLines(raster_->size.height)});
     const Vec2 topLeft = placed.apply({0, raster_->size.height});
     placed.origin = placed.origin + (canvas.snap(topLeft) - topLeft);
     canvas.drawFrame(placed, *raster_, {color(), opacity});

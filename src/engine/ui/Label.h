@@ -23,6 +23,8 @@ public:
 
     Size size() const override;
     void setSize(Size box) override;
+    /// The part of its box that the lines take up.
+    Rect textBox() const;
     /// Whether the text overflows its box even at the smallest size.
     bool isClipped() const { return typesetter().measure(block_).clipped; }
 
@@ -30,6 +32,8 @@ protected:
     void draw(Canvas& canvas, const Transform& toScreen, double opacity) override;
 
 private:
+    double bottomOfLines(double height) const;
+
     template <class T>
     void change(T& setting, T value) {
         if (setting == value) return;
