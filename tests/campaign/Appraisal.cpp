@@ -28,6 +28,8 @@ constexpr double kDoublingReach = 450;
 constexpr double kSpreadShare = 0.4;
 /// Castle and item skills wear down whatever no soldier can reach, and nobody is safe from the enemy's.
 constexpr double kStrayDamage = 0.002;
+/// Seconds under the whole enemy's fire, past which more hit points are no further help.
+constexpr double kLongestStand = 5;
 
 bool reaches(const SoldierRow& attacker, const SoldierRow& target) {
     return attacker.hType - attacker.affect_line.down <= target.hType &&
@@ -42,7 +44,7 @@ double blowsPerSecond(const SoldierRow& row) {
                        : static_cast<double>(retConfData<AnimRow>().at(fmt::format("{}_atk", row.ID)).seq.size() - 1);
     const double spread = (1 + kSpreadShare * (std::max(rule.num, 1) - 1)) * (1 + kSpreadShare * (rule.dam_max - 1));
     const double period = rule.type == AttackKind::selfDestruct
-                              ? kLifeSeconds / 4
+                              ? kLifeSeconds / 2
                               : kAttackSeconds + kIdleSeconds * (1 + row.att_interval) / 2;
     return strokes * spread * (1 + row.atk_range.reach / kDoublingReach) / period;
 }
@@ -57,6 +59,18 @@ double wear(const Force& force, const Troop& target) {
         share += count * blowsPerSecond(*row) * std::min(1.0, blow / target.stats.hp);
     }
     return share;
+}
+
+/// An enemy stops only for whom it can reach. Helpers hang back, and living bombs do not stay.
+double shareHeldUpBy(const SoldierRow& row, const Force& enemy) {
+    const AttackKind kind = attackRule(row.ID).type;
+    if (kind == AttackKind::support || kind == AttackKind::selfDestruct) return 0;
+    double heldUp = 0, all = 0;
+    for (const Troop& troop : enemy) {
+        all += troop.count;
+        if (reaches(*troop.row, row)) heldUp += troop.count;
+    }
+    return heldUp / all;
 }
 
 double meanOf(const countWeights& weights) {
@@ -105,12 +119,9 @@ double strengthOf(const Force& own, const Force& enemy) {
     double clearing = 0;
     for (const Troop& target : enemy) clearing += target.count / wear(own, target);
 
-    // Whom the enemy cannot reach does not hold it up, and is worth no more than a stout soldier whom it can.
     double lasting = 0;
-    for (const Troop& target : own) {
-        constexpr double kLongestStand = 5;
-        lasting += target.count * std::min(kLongestStand, 1 / wear(enemy, target));
-    }
+    for (const Troop& troop : own)
+        lasting += troop.count * shareHeldUpBy(*troop.row, enemy) * std::min(kLongestStand, 1 / wear(enemy, troop));
     return lasting / clearing;
 }
 

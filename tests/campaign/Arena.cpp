@@ -11,25 +11,30 @@ namespace {
 constexpr int kLevel = 20;
 constexpr double kSoulPerFood = 2;
 constexpr double kOutlay = 300;
-/// A wall and shooters, so that whoever joins them has someone to shield, to hide behind or to help.
-constexpr std::array kEscort{207, 207, 209, 209, 208, 208, 208, 201, 201, 201};
+/// Some kinds need a wall to hide behind, and others shooters to shield.
+const std::array<std::vector<int>, 2> kEscorts{{{406, 207, 209, 208, 201}, {107, 208, 208, 208, 201, 201, 201, 305}}};
 
 constexpr double kOwnLine = 1000;
+constexpr double kFurthestFront = 2000;
 constexpr double kGap = 900;
 constexpr double kFileSpacing = 15;
 
-constexpr double kFirstWave = 80;
-constexpr double kWaveGrowth = 20;
+constexpr double kFirstWave = 120;
+constexpr double kWaveGrowth = 60;
 constexpr int kWaveSeconds = 6;
 constexpr int kMostWaves = 14;
 constexpr int kBouts = 3;
+
+/// What a unit costs in battle: its soul, and the population that it keeps others from.
+double priceOf(int ID) {
+    return soldierRow(ID).soul + kSoulPerFood * soldierRow(ID).occupy;
+}
 
 /// One fight, on a field of its own.
 class Bout {
 public:
     Bout(Driver& driver, const Trial& trial) : driver_(driver), trial_(trial), scene_(startEmptyBattle(driver)) {
         scene_.talentList = {};
-        scene_.getCastle(Clan::enemy)->invincible = true;
     }
 
     void muster(int ID) {
@@ -38,6 +43,7 @@ public:
         spawnUnit(scene_, Clan::player, ID, kLevel, kOwnLine - soldierRow(ID).atk_range.reach - place);
     }
 
+    /// Gives the price of the enemies that have been destroyed.
     double fight() {
         for (int second = 0; second < kMostWaves * kWaveSeconds && !isOver(); ++second) {
             if (second % kWaveSeconds == 0) sendWave(second / kWaveSeconds);
@@ -56,9 +62,17 @@ private:
         return own.hp < own.maxhp || !firstOf(unitsOf(scene_, Clan::player) | fighters | alive);
     }
 
-    void sendWave(int wave) {
+    /// Slides the whole fight back before it comes near the enemy's castle, and gives where the front then is.
+    double holdFront() {
         const double front = nearestTo(BATTLE_LINE_LENGTH, unitsOf(scene_, Clan::player))->bodyPosition().x;
-        double x = std::min(front + kGap, BATTLE_LINE_LENGTH);
+        const Vec2 slide{std::max(0.0, front - kFurthestFront), 0};
+        for (const Clan clan : {Clan::player, Clan::enemy})
+            for (fightUnit& unit : unitsOf(scene_, clan) | fighters) unit.animNode->setPosition(unit.bodyPosition() - slide);
+        return front - slide.x;
+    }
+
+    void sendWave(int wave) {
+        double x = holdFront() + kGap;
         for (due_ += kFirstWave + kWaveGrowth * wave; sent_ < due_; x += kFileSpacing) {
             const int ID = trial_.enemies[turn_++ % trial_.enemies.size()];
             spawnUnit(scene_, Clan::enemy, ID, kLevel, x);
@@ -83,11 +97,11 @@ private:
     double skillReadyAt_ = 0;
 };
 
-double meanScore(Driver& driver, const Trial& trial, const std::vector<int>& joining) {
+double meanScore(Driver& driver, const Trial& trial, const std::vector<int>& escort, const std::vector<int>& joining) {
     double sum = 0;
     for (int round = 0; round < kBouts; ++round) {
         Bout bout(driver, trial);
-        for (const int ID : kEscort) bout.muster(ID);
+        for (const int ID : escort) bout.muster(ID);
         for (const int ID : joining) bout.muster(ID);
         sum += bout.fight();
     }
@@ -104,19 +118,17 @@ const std::vector<Trial>& trials() {
     return all;
 }
 
-double priceOf(int ID) {
-    return soldierRow(ID).soul + kSoulPerFood * soldierRow(ID).occupy;
+Arena::Arena(Driver& driver, const Trial& trial) : driver_(driver), trial_(trial) {
+    for (const std::vector<int>& escort : kEscorts) escortScores_.push_back(meanScore(driver, trial, escort, {}));
 }
 
-double escortScore(Driver& driver, const Trial& trial) {
-    return meanScore(driver, trial, {});
-}
-
-double worthForPrice(Driver& driver, const Trial& trial, int ID, double escortScore) {
+double Arena::worthForPrice(int ID) const {
     // A boss comes alone, and nobody brings more helpers than there is an army to help.
     const double outlay = attackRule(ID).type == AttackKind::support ? kOutlay / 4 : kOutlay;
     const long count = isBoss(ID) ? 1 : std::max(1L, std::lround(outlay / priceOf(ID)));
-    const double gain = meanScore(driver, trial, std::vector(count, ID)) - escortScore;
+    double gain = 0;
+    for (std::size_t i = 0; i < kEscorts.size(); ++i)
+        gain = std::max(gain, meanScore(driver_, trial_, kEscorts[i], std::vector(count, ID)) - escortScores_[i]);
     return gain / (static_cast<double>(count) * priceOf(ID));
 }
 

@@ -4,10 +4,9 @@
 
 #include "driver/Driver.h"
 
-/// A proving ground for single kinds. A like outlay on the kind joins a small standing escort, gets no reinforcements,
-/// and meets ever larger waves of one sort of enemy until it has fallen or been passed.
 namespace game {
 
+/// One sort of enemy.
 struct Trial {
     const char* name;
     std::vector<int> enemies;
@@ -15,12 +14,19 @@ struct Trial {
 
 const std::vector<Trial>& trials();
 
-/// What a unit costs in battle: its soul, and the population that it keeps others from.
-double priceOf(int ID);
+/// A proving ground for single kinds. A like outlay on the kind joins a small escort, gets no reinforcements, and meets
+/// ever larger waves of the trial's enemies until it has fallen or been passed.
+class Arena {
+public:
+    Arena(Driver& driver, const Trial& trial);
 
-/// The price of the enemies that the escort destroys when it stands alone.
-double escortScore(Driver& driver, const Trial& trial);
-/// What that kind adds to `escortScore`, for each point of its own price.
-double worthForPrice(Driver& driver, const Trial& trial, int ID, double escortScore);
+    /// The price of the further enemies that fall when that kind joins the escort that suits it, over its own price.
+    double worthForPrice(int ID) const;
+
+private:
+    Driver& driver_;
+    const Trial& trial_;
+    std::vector<double> escortScores_;
+};
 
 }  // namespace game

@@ -26,9 +26,9 @@ TEST_P(LongArena, NoKindIsUselessOrBestAtEverythingForItsPrice) {
     std::string heading = fmt::format("{:22}", "worth for its price");
 
     for (const Trial& trial : trials()) {
-        const double escort = escortScore(driver, trial);
+        const Arena arena(driver, trial);
         std::vector<std::pair<double, int>> ranking;
-        for (const UnitRef kind : kinds) ranking.emplace_back(worthForPrice(driver, trial, kind.ID, escort), kind.ID);
+        for (const UnitRef kind : kinds) ranking.emplace_back(arena.worthForPrice(kind.ID), kind.ID);
         std::ranges::sort(ranking);
         for (const auto& [worth, ID] : ranking) shares[ID].push_back(worth / ranking[ranking.size() / 2].first);
         ++firstPlaces[ranking.back().second];

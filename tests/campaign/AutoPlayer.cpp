@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kStoryPages = 3;
 constexpr int kTowerLevel = 5;
-/// The player keeps the tower about this far behind the story.
-constexpr int kStagesPerFloor = 3;
+/// The player keeps the tower in step with the story.
+constexpr double kStagesPerFloor = 2.5;
 
 bool hasFallen(const MainScene& scene, Clan clan) {
     return scene.getCastle(clan)->isRuined();
@@ -87,7 +87,7 @@ bool AutoPlayer::advanceTo(int stage, int mostTries) {
         if (defeatsAt(GameMode::story, next) >= mostTries) return false;
         const int floor = player().g_challenge_record + 1;
         const bool isFloorDue =
-            player().g_lv >= kTowerLevel && next >= (floor + defeatsAt(GameMode::tower, floor)) * kStagesPerFloor;
+            player().g_lv >= kTowerLevel && next > (floor + defeatsAt(GameMode::tower, floor)) * kStagesPerFloor;
         isFloorDue ? playFloor(floor) : playStage(next);
     }
     return true;

@@ -17,6 +17,8 @@ constexpr double kMusterSeconds = 12;
 constexpr double kWaitingLine = 1900;
 /// What is kept of the clock for the assault.
 constexpr double kAssaultSeconds = 80;
+/// From the warning of the enemy's castle skill until it has passed.
+constexpr double kFlightSeconds = 3;
 
 constexpr double kCrowdRadius = 300;
 constexpr int kCrowd = 3;
@@ -91,7 +93,20 @@ bool Commander::order(Order order) {
     return true;
 }
 
+/// The tower's castle skills leave nobody standing, but most of them do not reach far.
+bool Commander::isTimeToFlee() const {
+    if (!scene_->warningArrow || player().g_gameMode != GameMode::tower) return false;
+    const CastleSkillRow& skill = castleSkillRow(scene_->getCastle(Clan::enemy)->row.skill);
+    return skill.range < kWaitingLine && frontOf(Clan::player) > kWaitingLine;
+}
+
 bool Commander::giveOrders() {
+    if (isTimeToFlee()) {
+        fleesUntil_ = scene_->timeLen - kFlightSeconds;
+        return order(Order::tread);
+    }
+    if (scene_->timeLen > fleesUntil_) return false;
+
     const bool isMustering = TIME_LENGTH - scene_->timeLen < kMusterSeconds;
     const double line = wantsMoreKills() ? kWaitingLine : isMustering ? kMusterLine : BATTLE_LINE_LENGTH;
     const auto any = [this](auto&& is) {

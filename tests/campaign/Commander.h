@@ -36,6 +36,7 @@ private:
     bool tap(const Control& control);
     bool order(Order order);
     bool wantsMoreKills() const;
+    bool isTimeToFlee() const;
     /// The x of that side's foremost fighter, or of its castle.
     double frontOf(Clan clan) const;
     int crowdAround(Clan clan, double x) const;
@@ -46,6 +47,7 @@ private:
     const Aim aim_;
     std::vector<Control> controls_;
     MainScene* scene_ = nullptr;
+    double fleesUntil_ = TIME_LENGTH;  ///< On the clock, which runs down.
 };
 
 }  // namespace game
