@@ -61,6 +61,13 @@ double wear(const Force& force, const Troop& target) {
     return share;
 }
 
+double siegePowerOf(const Force& force) {
+    double power = 0;
+    for (const auto& [row, stats, count] : force)
+        if (!row->hasPercentAttack()) power += count * blowsPerSecond(*row) * stats.atk;
+    return power;
+}
+
 /// An enemy stops only for whom it can reach. Helpers hang back, and living bombs do not stay.
 double shareHeldUpBy(const SoldierRow& row, const Force& enemy) {
     const AttackKind kind = attackRule(row.ID).type;
@@ -107,6 +114,10 @@ Force enemyOfFloor(int floor) {
     return enemy;
 }
 
+int highestLevelOf(UnitRef unit, int playerLevel) {
+    return (playerLevel - 1) / termsOf(unit).up_lv_gap + 1;
+}
+
 Troop troopOf(const SoldierRow& row, int lv, int playerLevel) {
     const double soul = kSoulPerSlot * (ArithmaticFromConfig("soulLimit", playerLevel) + kLifeSeconds);
     const double count = isBoss(row.ID)
@@ -122,7 +133,7 @@ double strengthOf(const Force& own, const Force& enemy) {
     double lasting = 0;
     for (const Troop& troop : own)
         lasting += troop.count * shareHeldUpBy(*troop.row, enemy) * std::min(kLongestStand, 1 / wear(enemy, troop));
-    return lasting / clearing;
+    return lasting / clearing * std::sqrt(siegePowerOf(own));
 }
 
 double worthOf(const CastleRow& row, int lv) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "runtime/rules/Units.h"
 #include "runtime/rules/gameFormula.h"
 
 /// How a player who has read the cards sizes up a team against an enemy. It is a rule of thumb, not a simulation.
@@ -20,10 +21,14 @@ Force enemyOfStage(int stage);
 /// The tower draws its kinds by lot, so this is a little of everything that the floor may bring.
 Force enemyOfFloor(int floor);
 
+/// The level to which a player of that level may raise the unit.
+int highestLevelOf(UnitRef unit, int playerLevel);
+
 /// As many of that kind as its cooldown, its soul and its population let a player of that level keep on the field.
 Troop troopOf(const SoldierRow& row, int lv, int playerLevel);
 
-/// How long a force lasts, over how long it takes to clear the enemy. Only good for comparing forces.
+/// Grows with how long a force lasts, how fast it clears the enemy and how hard it batters a castle. Only good for
+/// comparing forces.
 double strengthOf(const Force& own, const Force& enemy);
 
 /// The same for castles, which matter most for the army that they feed.

@@ -3,12 +3,14 @@
 #include "battle/attack/Targets.h"
 #include "battle/unit/Fighter.h"
 #include "battle/unit/castle.h"
+#include "campaign/Appraisal.h"
 #include "driver/Battle.h"
 
 namespace game {
 namespace {
 
-constexpr int kLevel = 20;
+/// Everyone has the level that its card allows a player of this level.
+constexpr int kPlayerLevel = 29;
 constexpr double kSoulPerFood = 2;
 constexpr double kOutlay = 300;
 /// Some kinds need a wall to hide behind, and others shooters to shield.
@@ -30,6 +32,10 @@ double priceOf(int ID) {
     return soldierRow(ID).soul + kSoulPerFood * soldierRow(ID).occupy;
 }
 
+int levelFor(int ID) {
+    return highestLevelOf({cardType::army, ID}, kPlayerLevel);
+}
+
 /// One fight, on a field of its own.
 class Bout {
 public:
@@ -40,7 +46,7 @@ public:
     void muster(int ID) {
         const double place =
             kFileSpacing * static_cast<double>(std::ranges::count(unitsOf(scene_, Clan::player), ID, &fightUnit::ID));
-        spawnUnit(scene_, Clan::player, ID, kLevel, kOwnLine - soldierRow(ID).atk_range.reach - place);
+        spawnUnit(scene_, Clan::player, ID, levelFor(ID), kOwnLine - soldierRow(ID).atk_range.reach - place);
     }
 
     /// Gives the price of the enemies that have been destroyed.
@@ -67,7 +73,8 @@ private:
         const double front = nearestTo(BATTLE_LINE_LENGTH, unitsOf(scene_, Clan::player))->bodyPosition().x;
         const Vec2 slide{std::max(0.0, front - kFurthestFront), 0};
         for (const Clan clan : {Clan::player, Clan::enemy})
-            for (fightUnit& unit : unitsOf(scene_, clan) | fighters) unit.animNode->setPosition(unit.bodyPosition() - slide);
+            for (fightUnit& unit : unitsOf(scene_, clan) | fighters)
+                unit.animNode->setPosition(unit.bodyPosition() - slide);
         return front - slide.x;
     }
 
@@ -75,7 +82,7 @@ private:
         double x = holdFront() + kGap;
         for (due_ += kFirstWave + kWaveGrowth * wave; sent_ < due_; x += kFileSpacing) {
             const int ID = trial_.enemies[turn_++ % trial_.enemies.size()];
-            spawnUnit(scene_, Clan::enemy, ID, kLevel, x);
+            spawnUnit(scene_, Clan::enemy, ID, levelFor(ID), x);
             sent_ += priceOf(ID);
         }
     }

@@ -93,11 +93,12 @@ bool Commander::order(Order order) {
     return true;
 }
 
-/// The tower's castle skills leave nobody standing, but most of them do not reach far.
+/// The tower's castle skills leave few standing, but most of them do not reach far.
 bool Commander::isTimeToFlee() const {
+    constexpr int kDoomSpore = 13;  // Thrown as far again as its range.
     if (!scene_->warningArrow || player().g_gameMode != GameMode::tower) return false;
     const CastleSkillRow& skill = castleSkillRow(scene_->getCastle(Clan::enemy)->row.skill);
-    return skill.range < kWaitingLine && frontOf(Clan::player) > kWaitingLine;
+    return skill.ID != kDoomSpore && skill.range < kWaitingLine && frontOf(Clan::player) > kWaitingLine;
 }
 
 bool Commander::giveOrders() {

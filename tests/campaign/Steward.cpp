@@ -51,7 +51,7 @@ bool hasPlentyFor(Price price) {
 int prospectOf(UnitRef unit) {
     int best = 1;
     for (const auto& [ID, record] : rosterOf(unit.type)) best = std::max(best, record.lv);
-    const int allowed = (player().g_lv - 1) / termsOf(unit).up_lv_gap + 1;
+    const int allowed = highestLevelOf(unit, player().g_lv);
     return std::max({1, levelOf(unit), std::min(allowed, static_cast<int>(kCatchUp * best))});
 }
 

@@ -104,7 +104,7 @@ TEST(LongStars, AStrongTeamEarnsThreeStarsOnEveryStage) {
     player().g_lv = MAX_LEVEL;
     for (const TeamSlot& slot : TEAM_PANEL_ATTR)
         for (const UnitRef unit : candidatesFor(slot.index))
-            grantUnit(unit) = {.energy = kAmpleEnergy, .lv = (MAX_LEVEL - 1) / termsOf(unit).up_lv_gap + 1};
+            grantUnit(unit) = {.energy = kAmpleEnergy, .lv = highestLevelOf(unit, MAX_LEVEL)};
 
     for (int stage = 1; stage <= kStagesPerWorld; ++stage) {
         const auto stars = [stage] { return starsFor(getStageData(stage).value_or(MissionFlags{})); };
