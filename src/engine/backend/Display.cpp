@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <string_view>
 #include <utility>
@@ -41,6 +42,13 @@ void startVideo(bool hidden) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display: {}", SDL_GetError());
 }
 
+/// Left to itself, the allocator soon takes even whole pictures from its heap, where their memory stays with the
+/// process long after they have been freed.
+void keepPicturesOffTheHeap() {
+    constexpr int kSmallestPictureBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kSmallestPictureBytes);
+}
+
 template <class Function>
 Function* glFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
@@ -49,6 +57,7 @@ Function* glFunction(const char* name) {
 }  // namespace
 
 Display::Display(const std::string& title, PixelSize size, bool hidden) {
+    keepPicturesOffTheHeap();
     startVideo(hidden);
     const Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
