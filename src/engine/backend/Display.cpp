@@ -87,7 +87,7 @@ void Display::present(Size screen, const Painter& paint) {
 Bitmap Display::render(Size screen, PixelSize size, const Painter& paint) {
     const auto target = createTexture(size, SDL_TEXTUREACCESS_TARGET);
     SDL_SetRenderTarget(renderer(), target.get());
-    paintInto(screen, {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}, paint);
+    paintInto(screen, letterbox(screen, size), paint);
     Bitmap bitmap{size, std::vector<std::uint32_t>(std::size_t{1} * size.width * size.height)};
     SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                          size.width * kBytesPerPixel);
