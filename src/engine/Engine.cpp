@@ -15,12 +15,17 @@
 #include "engine/ui/LayoutReader.h"
 
 #ifdef __SANITIZE_ADDRESS__
-/// Fontconfig keeps its configuration for good, and so does Mesa's driver.
+/// Fontconfig keeps its configuration for good.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:_dri.so\n";
+    return "leak:libfontconfig\n";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
+}
+/// GCC 12's sanitizer guesses where a loaded library's thread-local storage lies, and a wrong guess crashes the leak
+/// check at exit.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
 }
 /// Libraries stay loaded: what an unloaded driver has kept would count as a leak, and one without a name to suppress.
 extern "C" int dlclose(void* /*library*/) noexcept {
