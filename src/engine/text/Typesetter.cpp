@@ -168,8 +168,7 @@ TextMetrics Typesetter::measure(const TextBlock& block) {
         const bool fits = block.boxWidth <= 0 || (paragraph.textWidth() <= block.boxWidth + 1 &&
                                                   paragraph.size().height <= block.boxHeight + kLeeway * fontSize);
         if (fits || fontSize <= kSmallestFont)
-            return metrics_[block] = {
-                       paragraph.size(),         fontSize, !fits, paragraph.textLeft(), paragraph.textWidth()};
+            return metrics_[block] = {paragraph.size(), fontSize, !fits, paragraph.textLeft(), paragraph.textWidth()};
     }
 }
 

@@ -22,16 +22,16 @@ const Words<Source> kSources{{"sine", Source::sine},     {"triangle", Source::tr
 
 const Words<double Recipe::*> kRecipeNumbers{{"loudness", &Recipe::loudness}, {"room", &Recipe::room}};
 
-const Words<double Layer::*> kLayerNumbers{
-    {"at", &Layer::start},      {"for", &Layer::length},  {"attack", &Layer::attack},
-    {"hold", &Layer::hold},     {"gain", &Layer::gain},   {"vibrato", &Layer::vibrato},
-    {"depth", &Layer::depth},   {"rough", &Layer::rough}, {"tremolo", &Layer::tremolo},
-    {"drive", &Layer::drive},   {"q", &Layer::q},         {"throat", &Layer::throat},
-    {"repeat", &Layer::repeat}, {"every", &Layer::every}, {"scatter", &Layer::scatter},
-    {"fade", &Layer::fade}};
+const Words<double Strand::*> kLayerNumbers{
+    {"at", &Strand::start},      {"for", &Strand::length},  {"attack", &Strand::attack},
+    {"hold", &Strand::hold},     {"gain", &Strand::gain},   {"vibrato", &Strand::vibrato},
+    {"depth", &Strand::depth},   {"rough", &Strand::rough}, {"tremolo", &Strand::tremolo},
+    {"drive", &Strand::drive},   {"q", &Strand::q},         {"throat", &Strand::throat},
+    {"repeat", &Strand::repeat}, {"every", &Strand::every}, {"scatter", &Strand::scatter},
+    {"fade", &Strand::fade}};
 
-const Words<Glide Layer::*> kLayerGlides{
-    {"pitch", &Layer::pitch}, {"low", &Layer::low}, {"high", &Layer::high}, {"band", &Layer::band}};
+const Words<Glide Strand::*> kLayerGlides{
+    {"pitch", &Strand::pitch}, {"low", &Strand::low}, {"high", &Strand::high}, {"band", &Strand::band}};
 
 constexpr std::size_t kFormants = 3;
 /// The resonances of a man's mouth.
@@ -79,7 +79,7 @@ void set(Recipe& recipe, const std::string& key, const std::string& value) {
     recipe.*lookUp(kRecipeNumbers, key) = toNumber(value);
 }
 
-void set(Layer& layer, const std::string& key, const std::string& value) {
+void set(Strand& layer, const std::string& key, const std::string& value) {
     if (key == "vowel") {
         layer.formants = formants(value);
     } else if (key == "notes") {
@@ -107,7 +107,7 @@ void readLine(const std::string& line, std::vector<Recipe>& recipes) {
         readSettings(words, recipes.back());
     } else {
         if (recipes.empty()) engine::fail("a layer comes before any effect");
-        Layer& layer = recipes.back().layers.emplace_back(Layer{.source = lookUp(kSources, head)});
+        Strand& layer = recipes.back().layers.emplace_back(Strand{.source = lookUp(kSources, head)});
         readSettings(words, layer);
         if (layer.attack + layer.hold >= layer.length) engine::fail("the layer ends before it can die away");
         if (layer.repeat < 1 || layer.start < 0 || layer.every < 0) engine::fail("the layer is never struck");

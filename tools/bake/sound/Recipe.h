@@ -19,7 +19,7 @@ enum class Source { sine, triangle, saw, square, bell, metal, pluck, noise, crac
 
 /// One strand of an effect: a source, shaped by filters and an envelope, and perhaps struck several times.
 /// content/sound/README.md explains each member; times are seconds and frequencies hertz.
-struct Layer {
+struct Strand {
     Source source = Source::sine;
     double start = 0;
     double length = 0.2;
@@ -51,7 +51,7 @@ struct Recipe {
     std::string name;
     double loudness = -22;
     double room = 0;
-    std::vector<Layer> layers;
+    std::vector<Strand> layers;
     std::string text;  ///< Its lines without their comments: all that the result depends on.
 };
 

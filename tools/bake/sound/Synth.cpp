@@ -108,7 +108,7 @@ private:
 /// A layer's filters, in series.
 class Tone {
 public:
-    explicit Tone(const Layer& layer) : layer_(layer), mouth_(layer.formants.size()) {}
+    explicit Tone(const Strand& layer) : layer_(layer), mouth_(layer.formants.size()) {}
 
     double shape(double sample, double progress) {
         constexpr double kFormantQ = 6;
@@ -125,12 +125,12 @@ public:
     }
 
 private:
-    const Layer& layer_;
+    const Strand& layer_;
     std::vector<Filter> mouth_;
     Filter band_, high_, low_;
 };
 
-double envelope(const Layer& layer, double time) {
+double envelope(const Strand& layer, double time) {
     constexpr double kDecayRate = 3;
     const double flutter = 0.6 + 0.4 * std::cos(2 * pi * layer.tremolo * time);
     if (time < layer.attack) return flutter * time / layer.attack;
@@ -148,7 +148,7 @@ void normalize(std::vector<double>& samples) {
 }
 
 /// One sounding of a layer, its pitch multiplied by `transposition`.
-std::vector<double> strike(const Layer& layer, double transposition, engine::Random& random) {
+std::vector<double> strike(const Strand& layer, double transposition, engine::Random& random) {
     constexpr std::size_t kFramesPerJitter = kSampleRate / 120;
     Oscillator oscillator(layer.source, random);
     Tone tone(layer);
@@ -169,7 +169,7 @@ std::vector<double> strike(const Layer& layer, double transposition, engine::Ran
     return samples;
 }
 
-void addLayer(Wave& wave, const Layer& layer, engine::Random& random) {
+void addLayer(Wave& wave, const Strand& layer, engine::Random& random) {
     const std::size_t strikes = layer.notes.empty() ? static_cast<std::size_t>(layer.repeat) : layer.notes.size();
     for (std::size_t n = 0; n < strikes; ++n) {
         const double note = layer.notes.empty() ? 1 : layer.notes[n] / layer.pitch.at(0);
@@ -195,7 +195,7 @@ void addLayer(Wave& wave, const Layer& layer, engine::Random& random) {
 Wave synthesize(const Recipe& recipe) {
     engine::Random random;
     Wave wave;
-    for (const Layer& layer : recipe.layers) addLayer(wave, layer, random);
+    for (const Strand& layer : recipe.layers) addLayer(wave, layer, random);
     return wave;
 }
 
