@@ -51,6 +51,11 @@ TEST(Purchases, TheIdentifierDecidesWhatIsCredited) {
     EXPECT_EQ(player().g_gift_save.total, 1);
     EXPECT_EQ(player().g_swap_ticket, 7);
     EXPECT_EQ(player().g_gold, 0);
+
+    GAME_OS::PurchaseSuccess("karnvolt_diamond_12.7");
+    stage.wait(0.2);
+    EXPECT_EQ(player().g_diamond, 12);
+    EXPECT_TRUE(stage.showsText(getLanguageText("money_diamond") + " +12"));
 }
 
 TEST(Platform, OnlyIosReportsScoresAndSavesInTheBackground) {

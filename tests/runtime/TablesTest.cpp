@@ -74,6 +74,7 @@ TEST(Text, NumbersShowWithoutExponentOrNoise) {
 
 TEST(Text, PlaceholdersAreNeverAPrintfFormat) {
     EXPECT_EQ(fillPlaceholders("pay% d of% d", {4, -10}), "pay 4 of-10");
+    EXPECT_EQ(fillPlaceholders("%d and% d", {-0.5, -0.75}), "0 and 0");
     EXPECT_EQ(fillPlaceholders("% s has %d", {"100%d", 7.9}), "100%d has 7");
     EXPECT_EQ(fillPlaceholders("%n %x 5% ％d %d, %d %", {1}), "%n %x 5% ％d 1, %d %");
     player() = {};

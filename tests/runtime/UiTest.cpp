@@ -1,3 +1,4 @@
+#include "engine/text/BitmapLabel.h"
 #include "runtime/Stage.h"
 #include "runtime/platform/Sound.h"
 #include "runtime/tables/EffectRows.h"
@@ -77,6 +78,27 @@ TEST(Dialogs, ANoticeHoldsItsTextAndPasses) {
     EXPECT_GT(strip.size().width, strip.children().front()->size().width);
     stage.wait(2.5);
     EXPECT_FALSE(stage.shows("notice"));
+}
+
+TEST(Emblems, StarsFillUpToTheCountAndNumbersPopAndGo) {
+    Stage stage;
+    for (const int count : {0, 2, 3}) {
+        const std::unique_ptr<Widget> row = drawStar(count);
+        for (int star = 1; star <= 3; ++star)
+            EXPECT_EQ(row->get(fmt::format("star{}/fill", star)).isVisible(), star <= count) << count << " " << star;
+    }
+
+    auto& damage = dynamic_cast<BitmapLabel&>(stage.root().addChild(setDamLabel(FloatingNumber::damage, 1234)));
+    auto& healing = dynamic_cast<BitmapLabel&>(stage.root().addChild(setDamLabel(FloatingNumber::healing, 5)));
+    EXPECT_EQ(damage.text(), "-1234");
+    EXPECT_EQ(healing.text(), "+5");
+    EXPECT_EQ(damage.color(), (Color{255, 0, 128}));
+    EXPECT_EQ(healing.color(), (Color{0, 255, 0}));
+    stage.wait(0.5);
+    EXPECT_NEAR(damage.scale().x, 0.3, 0.01);
+    EXPECT_NEAR(damage.y(), 200, 2);
+    stage.wait(1.1);
+    EXPECT_TRUE(stage.root().children().empty());
 }
 
 TEST(GuideArrow, BobsFromItsLatestPlaceOnly) {

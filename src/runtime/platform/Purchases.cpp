@@ -55,12 +55,13 @@ void PurchaseSuccess(const std::string& productID) {
                      amount ? "negative" : "missing or not a number");
     }
 
-    const std::string name = credit(pieces[1], toAmount(*amount));
+    const Amount credited = toAmount(*amount);
+    const std::string name = credit(pieces[1], credited);
     SaveData();
     EventManageSystem::sendEvent(RefreshEvent::updateAttr);
 
     Node& scene = *director().runningScene();
-    scene.after(kMoment, [&scene, text = name + " +" + numberText(*amount)] {
+    scene.after(kMoment, [&scene, text = fmt::format("{} +{}", name, credited)] {
         pushErrorInfoTip({.par = scene, .text = text, .NonSFX = true});
     });
 }

@@ -54,8 +54,10 @@ std::string fillPlaceholders(std::string_view text, const TextValues& values) {
             continue;
         }
         const bool isWhole = value->isNumber && text[length - 1] == 'd';
-        if (text.starts_with("% d") && !value->text.starts_with('-')) filled += ' ';
-        filled += isWhole ? value->text.substr(0, value->text.find('.')) : value->text;
+        std::string shown = isWhole ? value->text.substr(0, value->text.find('.')) : value->text;
+        if (shown == "-0") shown = "0";  // A number between -1 and 0 has no sign once it is whole.
+        if (text.starts_with("% d") && !shown.starts_with('-')) filled += ' ';
+        filled += shown;
         text.remove_prefix(length);
         ++value;
     }
