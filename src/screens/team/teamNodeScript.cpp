@@ -80,7 +80,9 @@ bool teamNodeScript::isMenuOpen() const {
 
 void teamNodeScript::showMenu(bool open) {
     widget("bg/show").setVisible(open);
-    target().setZ(open ? 1 : 0);  // The menu is wider than the slot, and lies over its neighbours.
+    // The menu is wider than the slot and lies over its neighbours, and over its own size, which it hides meanwhile.
+    target().setZ(open ? 1 : 0);
+    widget("bg/value").setVisible(!open && slot_.size > 0);
     if (guideArrow_) guideArrow_->changePos(guideArrowPlace());
 }
 
