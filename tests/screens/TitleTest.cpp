@@ -53,6 +53,14 @@ TEST_F(TitleTest, AFirstStartWithoutAPickTellsTheStoryAndBringsTheArrowBackNextT
     EXPECT_TRUE(game.shows("guide_arrow"));
 }
 
+TEST(TitleEntryTest, EnteringBeforeTheArrowComesUpKeepsItOffTheStory) {
+    Driver game;
+    game.tap("btn_enter");
+    game.wait(1);
+    EXPECT_TRUE(game.shows("guideDesLayer"));
+    EXPECT_FALSE(game.shows("guide_arrow"));
+}
+
 TEST_F(TitleTest, EveryLanguageShowsAtOnceButOnlyEnteringSavesIt) {
     for (const LanguageRow& language : retConfData<LanguageRow>()) {
         pick(language.ID);

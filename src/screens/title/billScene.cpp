@@ -56,6 +56,7 @@ void billScene::onEnterTransitionFinish() {
     setLanguage(languageRow(player().game_language_id));
     if (!player().g_lan_guide) {
         after(kArrowDelay, [this] {
+            if (hasEntered_) return;
             guideArrow_ = add<arrowEffect>(
                 arrowArgs{.pos = above(kLanguageButton), .z = kArrowZ, .sca = kArrowScale, .flipY = true});
         });
@@ -114,6 +115,7 @@ void billScene::enterGame() {
         if (readyFlag_) player().g_lan_guide = true;
     }
     SaveData();
+    hasEntered_ = true;
 
     if (player().g_enter_again)
         GAME_OS::switchScene("worldScene");

@@ -32,6 +32,7 @@ private:
     Handle<arrowEffect> guideArrow_;
     bool isLoadLanguage_ = false;  ///< The list has been built.
     bool readyFlag_ = false;       ///< A language was picked while the arrow was up.
+    bool hasEntered_ = false;      ///< The story has covered the title, so no arrow may come up.
 };
 
 }  // namespace game
