@@ -226,12 +226,21 @@ TEST(Art, StagesHaveTheirMapsPicturesAndScenery) {
         if (node.mapID > 0) ArtCheck(node).movement("ID", scenery, node.ID, Plays::forever);
 }
 
+double lengthOf(const armaConfLayer& layer) {
+    double frames = 0;
+    for (const keyframeStep& step : layer.steps) frames += step.frames;
+    return frames;
+}
+
 TEST(Art, EffectsShowBakedFrames) {
     for (const armaConfLayer& layer : retConfData<armaConfLayer>()) {
         const ArtCheck check(layer);
         check.frame("res", layer.res);
         const auto& layers = effectLayers(layer.ID.substr(0, layer.ID.rfind('_')));
         check.that(std::ranges::count(layers, &layer) == 1, "ID", "never shown: its number repeats or follows a gap");
+        // A one-shot effect ends with its first layer, and would cut off a longer one.
+        if (!layers.empty() && !layers.front()->loop)
+            check.that(lengthOf(layer) <= lengthOf(*layers.front()), "frame_1", "outlasts the effect's first layer");
     }
     for (const compositeLayer& piece : retConfData<compositeLayer>()) {
         std::vector<std::string> frames;

@@ -106,13 +106,16 @@ TEST(Campaign, WavesSendRealUnits) {
 // The clock runs in real time and the battle faster, so counting battle seconds leaves room for bad luck.
 TEST(Campaign, MissionsCanBeDoneBeforeTheClockEnds) {
     for (const MissionRow& mission : retConfData<MissionRow>()) {
+        const RowCheck check(mission);
+        check.refersTo<SoldierRow>("m1", mission.m1.ID);
+        check.that(!isBoss(mission.m1.ID), "m1", "names a boss, and only soldiers count");
         Flow best;
         for (int phase = 1; phase <= kPhases; ++phase) {
             const Flow flow = flowOf(waveRow(mission.ID, phase), mission.m1.ID);
             best = {std::max(best.all, flow.all), std::max(best.wanted, flow.wanted)};
         }
-        RowCheck(mission).that(best.wanted * TIME_LENGTH >= mission.m1.count, "m1", "too few of that kind come");
-        RowCheck(mission).that(best.all * TIME_LENGTH >= mission.m2, "m2", "too few soldiers come");
+        check.that(best.wanted * TIME_LENGTH >= mission.m1.count, "m1", "too few of that kind come");
+        check.that(best.all * TIME_LENGTH >= mission.m2, "m2", "too few soldiers come");
     }
 }
 

@@ -27,7 +27,8 @@ bool isInternational(const std::string& key) {
 }
 
 TEST(Languages, EveryPackHasTheEnglishKeysAndPlaceholders) {
-    forEachPack([](const LanguageRow&, const LanguagePack& pack) {
+    forEachPack([](const LanguageRow& language, const LanguagePack& pack) {
+        EXPECT_EQ(repeatedKeys(language.mark), std::vector<std::string>{}) << "gives these keys twice";
         for (const auto& [key, text] : english()) EXPECT_TRUE(pack.contains(key)) << "lacks " << key;
         for (const auto& [key, text] : pack) {
             if (!english().contains(key)) {

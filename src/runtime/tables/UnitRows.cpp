@@ -1,11 +1,10 @@
 #include "runtime/tables/UnitRows.h"
 
 #include "engine/base/Random.h"
+#include "runtime/tables/StageRows.h"
 
 namespace game {
 namespace {
-
-constexpr int kDefaultExpRatio = 1000;
 
 Currency readCurrency(const Cell& cell) {
     const int code = cell.integer();
@@ -15,10 +14,6 @@ Currency readCurrency(const Cell& cell) {
 Size readSize(const Cell& cell) {
     const Vec2 sides = cell.pair();
     return {sides.x, sides.y};
-}
-
-int readExpRatio(const Cell& cell) {
-    return cell.isNone() ? kDefaultExpRatio : cell.integer();
 }
 
 talentPair readTalent(const Cell& cell) {
@@ -62,6 +57,13 @@ skillCdRule readCooldownRule(const Cell& cell) {
     const skillCdRule rule{fields[0].number(), fields[1].number(), fields[2].number()};
     if (rule.min > rule.base) cell.reject("a minimum that is not above the base");
     return rule;
+}
+
+/// A weight for each row of the tower.
+std::vector<int> readFloorWeights(const Cell& cell) {
+    std::vector<int> weights;
+    for (const Cell& field : cell.fields(kFloorsPerWorld, kFloorsPerWorld)) weights.push_back(field.integer());
+    return weights;
 }
 
 }  // namespace
@@ -110,11 +112,11 @@ SoldierRow SoldierRow::read(const RowReader& row) {
         .up = row["up"].integer(),
         .up_growth = row["up_growth"].integer(),
         .up_lv_gap = row["up_lv_gap"].integer(),
-        .exp_ratio = readExpRatio(row.optional("exp_ratio")),
+        .exp_ratio = row["exp_ratio"].integer(),
         .egg = row["egg"].integer(),
         .border = row["border"].integerBetween(1, 5),
         .sfx = readSounds(row["sfx"]),
-        .challange_out = row["challange_out"].integers(),
+        .challange_out = readFloorWeights(row["challange_out"]),
         .challange_ratio = row["challange_ratio"].integer(),
         .challange_wake = row["challange_wake"].integer(),
     };
@@ -142,7 +144,7 @@ CastleRow CastleRow::read(const RowReader& row) {
         .up = row["up"].integer(),
         .up_growth = row["up_growth"].integer(),
         .up_lv_gap = row["up_lv_gap"].integer(),
-        .exp_ratio = readExpRatio(row.optional("exp_ratio")),
+        .exp_ratio = row["exp_ratio"].integer(),
         .energy_price = row["energy_price"].integer(),
         .soulRecover = row["soulRecover"].integer(),
         .area = readSize(row["area"]),
