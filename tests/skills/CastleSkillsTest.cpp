@@ -255,6 +255,18 @@ TEST_F(CastleSkills, OnlySomeKnockSoldiersUp) {
     }
 }
 
+TEST_F(CastleSkills, ArrowsAimAtAUnitThatIsNotYetDeadButStrikeOnlyTheLiving) {
+    fightUnit& fallen = target(Clan::player, 300);
+    const fightUnit& far = target(Clan::player, 900);
+    const fightUnit& beside = target(Clan::player, 350);
+    fallen.hp = 0;
+    cast(2);
+    ASSERT_TRUE(castsEnd());
+    EXPECT_EQ(fallen.hp, 0);
+    EXPECT_FALSE(isHurt(far));
+    EXPECT_EQ(hitsOn(beside, 2), 3);
+}
+
 TEST_F(CastleSkills, TheOrbZapsLatecomersUntilItsTimeIsUp) {
     cast(24);
     pass(5.5);

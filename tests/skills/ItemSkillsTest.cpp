@@ -156,6 +156,15 @@ TEST_F(ItemSkills, TheTomePoursSoulByItsLevelUpToTheCap) {
     };
     constexpr int kTrickle = 10;
     EXPECT_EQ(poured(100), 100);
+
+    // A full gauge stays full, and is still told, so that the buttons test themselves again.
+    int told = 0;
+    scene->addEventNode(scene->add(), [&](BattleEvent event, fightUnit*) { told += event == BattleEvent::addSoul; });
+    cast(11);
+    ASSERT_TRUE(castsEnd());
+    EXPECT_EQ(scene->soul, 100);
+    EXPECT_EQ(told, 1);
+
     player().g_skill_list[11].lv = 6;
     EXPECT_NEAR(poured(10'000), 600 * 2, kTrickle);
     player().g_gameMode = GameMode::tutorial;
