@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "battle/Registration.h"
+#include "engine/base/Random.h"
 #include "engine/render/Assets.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/LayoutReader.h"
@@ -36,6 +37,7 @@ Game::Game(Options options) : engine_({"Karnvolt", "karnvolt", visibleDesignSize
     registerScreens();
 
     player() = {};
+    rng().seed(static_cast<std::uint64_t>(engine_.clockSeconds()));
     loadData();
     MyApp().run("billScene");
 }

@@ -15,9 +15,9 @@
 #include "engine/ui/LayoutReader.h"
 
 #ifdef __SANITIZE_ADDRESS__
-/// Fontconfig keeps its configuration for good.
+/// Fontconfig keeps its configuration for good, and so does the D-Bus connection that SDL opens for a window.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";

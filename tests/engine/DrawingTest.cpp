@@ -162,6 +162,7 @@ TEST_F(Drawing, BrokenContentIsNamed) {
                                                              {"szie", [] { loadLayout("typo"); }},
                                                              {"bare", [] { assets().loadSheet("bare"); }},
                                                              {"lost.png", [] { assets().loadSkeleton("lame"); }},
+                                                             {"lame.skel.json", [] { assets().loadSkeleton("lame"); }},
                                                              {"center/ok", [] { scene().get("center/ok"); }}};
     for (const auto& [culprit, attempt] : cases) EXPECT_THAT(attempt, ThrowsMessage<Fault>(HasSubstr(culprit)));
 }

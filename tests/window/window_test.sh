@@ -100,6 +100,18 @@ refuses() {
     said=$("$@" 2>&1) && fail "[$*] succeeded"
     [[ $said == *"$words"* && $said != *$'\n'* ]] || fail "[$*] said: $said"
 }
+# broken FILE [CONTENT]: a copy of the game in which the baked FILE holds CONTENT, or is missing without it.
+broken() {
+    rm -rf "$work/broken" && mkdir -p "$work/broken/release"
+    cp "$bin/karnvolt" "$bin/karnvolt-drive" "$work/broken/release/"
+    cp -as "$(readlink -f "$bin/../res")" "$work/broken/res"
+    rm "$work/broken/res/$1"
+    if (($# > 1)); then printf '%s' "$2" >"$work/broken/res/$1"; fi
+}
 refuses --bogus "$bin/karnvolt" --bogus
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/karnvolt" --home "$work/home"
+broken gui/bill.json
+refuses gui/bill.json env SDL_AUDIODRIVER=dummy "$work/broken/release/karnvolt" --home "$work/home"
+broken gui/packer_ui.json "{"
+refuses gui/packer_ui.json "$work/broken/release/karnvolt-drive" --home "$work/home" </dev/null
 echo passed

@@ -81,14 +81,14 @@ Skeleton::Movement readMovement(const Skeleton& skeleton, const std::string& nam
 
 }  // namespace
 
-Skeleton Skeleton::read(const std::string& name, const json& json) {
-    Skeleton skeleton{.name = name};
+Skeleton Skeleton::read(const std::string& base, const json& json) {
+    Skeleton skeleton{.name = base.substr(base.rfind('/') + 1)};
     try {
         for (const auto& bone : json.at("bones")) skeleton.bones.push_back(readBone(skeleton, bone));
         for (const auto& [movement, entry] : json.at("movements").items())
             skeleton.movements[movement] = readMovement(skeleton, movement, entry);
     } catch (const std::exception& error) {
-        fail("malformed skeletal animation \"{}\": {}", name, error.what());
+        fail("malformed skeletal animation \"{}.skel.json\": {}", base, error.what());
     }
     return skeleton;
 }

@@ -59,7 +59,8 @@ struct Skeleton {
         std::vector<Event> events;   ///< In order of time.
     };
 
-    static Skeleton read(const std::string& name, const nlohmann::json& json);
+    /// `base` is the file's name without ".skel.json", as "castle/nest3"; the skeleton is named by its last part.
+    static Skeleton read(const std::string& base, const nlohmann::json& json);
 
     /// A name that the skeleton lacks is a fault.
     int boneIndex(std::string_view bone) const;

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Worker.h"
@@ -11,12 +12,31 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+void ignoreAlsaComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                         const char* /*format*/, ...) {}
+
+/// On a machine without a sound card ALSA prints a dozen lines of its own before SDL gives up on it, and they would
+/// bury the one line that says the game plays silently, or the fault that ends it. SDL loads the same library later,
+/// and finds it quiet.
+void quietenAlsa() {
+    using Handler = decltype(&ignoreAlsaComplaint);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    if (!library) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(&ignoreAlsaComplaint);
+}
+
+}  // namespace
+
 /// The sound card, the mixer that feeds it and the threads that decode for the mixer. Music has a thread of its own,
 /// so that a button's click never queues behind a minute of it.
 class Audio::Device {
 public:
     /// Empty when there is no sound card.
     static std::unique_ptr<Device> open() {
+        quietenAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         auto device = std::make_unique<Device>();
         const SDL_AudioSpec format{.freq = kSampleRate,

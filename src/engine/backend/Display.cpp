@@ -39,7 +39,10 @@ void startVideo(bool hidden) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, hidden ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display: {}", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    const char* display = SDL_getenv("DISPLAY");
+    if (hidden || driverChosen || !display) fail("no display: {}", SDL_GetError());
+    fail("no display: cannot reach DISPLAY \"{}\" ({})", display, SDL_GetError());
 }
 
 /// Left to itself, the allocator soon takes even whole pictures from its heap, where their memory stays with the

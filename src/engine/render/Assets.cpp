@@ -53,7 +53,7 @@ void Assets::loadSheet(const std::string& base) {
         for (const auto& [name, entry] : json.at("frames").items())
             sheet->frames[name] = readFrame(entry, picture, scale);
     } catch (const nlohmann::json::exception& error) {
-        fail("malformed sheet \"{}\": {}", base, error.what());
+        fail("malformed sheet \"{}.json\": {}", base, error.what());
     }
     for (const auto& [name, frame] : sheet->frames) frames_[name] = Frame(sheet, &frame);
     sheets_[base] = sheet;
@@ -67,7 +67,7 @@ void Assets::pinSheet(const std::string& base) {
 void Assets::loadSkeleton(const std::string& base) {
     const std::string name = base.substr(base.rfind('/') + 1);
     if (!skeletons_.contains(name))
-        skeletons_[name] = std::make_shared<Skeleton>(Skeleton::read(name, readJsonResource(base + ".skel.json")));
+        skeletons_[name] = std::make_shared<Skeleton>(Skeleton::read(base, readJsonResource(base + ".skel.json")));
 }
 
 void Assets::loadSheetAsync(const std::string& base, Node& owner, std::function<void()> done) {
