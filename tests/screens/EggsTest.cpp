@@ -110,6 +110,21 @@ TEST(EggsTest, FreeDrawsGoFirstAndADrawThatCannotBePaidTakesNothing) {
     EXPECT_FALSE(isGuided());
 }
 
+TEST(EggsTest, AnEggWithNothingLeftToGiveTakesNeitherAFreeDrawNorThePrice) {
+    const Driver game;
+    EggRow egg = eggRow(Currency::key);
+    egg.army.clear();
+    egg.castle.clear();
+    for (const int id : egg.skill) grantUnit({cardType::skill, id});
+    player().g_key = egg.cost;
+    for (const int freeDraws : {1, 0}) {
+        player().g_capture_save[egg.currency].num = freeDraws;
+        EXPECT_EQ(payFor(egg), EggPayment::nothingLeft);
+        EXPECT_EQ(player().g_capture_save[egg.currency].num, freeDraws);
+        EXPECT_EQ(balance(egg.currency), egg.cost);
+    }
+}
+
 TEST(EggsTest, ADoubleTapPaysOnceAndAKillDuringTheHatchKeepsPaymentAndPrize) {
     for (const EggRow& egg : retConfData<EggRow>()) {
         SCOPED_TRACE(egg.ID);

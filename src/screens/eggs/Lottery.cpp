@@ -17,6 +17,15 @@ Amount duplicateExp(UnitRef unit) {
     return toAmount(ArithmaticFromConfig("eggGetExp", measure, player().g_lv));
 }
 
+/// An item skill is had once and for all, so one that the player owns is no prize.
+std::vector<UnitRef> drawable(const EggRow& egg) {
+    std::vector<UnitRef> candidates = contentsOf(egg);
+    std::erase_if(candidates, [](UnitRef unit) {
+        return (unit.type == cardType::skill && isOwned(unit)) || termsOf(unit).egg <= 0;
+    });
+    return candidates;
+}
+
 }  // namespace
 
 std::vector<UnitRef> contentsOf(const EggRow& egg) {
@@ -28,8 +37,7 @@ std::vector<UnitRef> contentsOf(const EggRow& egg) {
 }
 
 eggPrize lottery(const EggRow& egg) {
-    std::vector<UnitRef> candidates = contentsOf(egg);
-    std::erase_if(candidates, [](UnitRef unit) { return unit.type == cardType::skill && isOwned(unit); });
+    const std::vector<UnitRef> candidates = drawable(egg);
     const int drawn = weightedPick(candidates, [](UnitRef unit) { return termsOf(unit).egg; });
     if (drawn < 0) fail("the {} egg has nothing left to draw", egg.ID);
 
@@ -39,6 +47,7 @@ eggPrize lottery(const EggRow& egg) {
 }
 
 EggPayment payFor(const EggRow& egg) {
+    if (drawable(egg).empty()) return EggPayment::nothingLeft;
     if (int& freeDraws = player().g_capture_save[egg.currency].num; freeDraws > 0) {
         --freeDraws;
         return EggPayment::freeDraw;

@@ -18,9 +18,10 @@ std::vector<UnitRef> contentsOf(const EggRow& egg);
 /// Draws among the contents by their weights, leaving out the item skills that the player owns. Changes nothing.
 eggPrize lottery(const EggRow& egg);
 
-enum class EggPayment { freeDraw, price, refused };
+enum class EggPayment { freeDraw, price, refused, nothingLeft };
 
-/// Takes a free draw when there is one and else the price; nothing when the player has neither.
+/// Takes a free draw when there is one and else the price; nothing when the player has neither, nor when every
+/// candidate of the egg is an item skill that the player owns already.
 [[nodiscard]] EggPayment payFor(const EggRow& egg);
 
 void award(const eggPrize& prize);

@@ -115,6 +115,7 @@ void captureLayer::capture() {
 
     const EggRow& egg = *chosen_;
     const EggPayment payment = payFor(egg);
+    if (payment == EggPayment::nothingLeft) return;
     if (payment == EggPayment::refused) return pushErrorInfoTip({.par = *this, .key = "notEnough"});
     if (payment == EggPayment::price) GAME_OS::playSFXByConf("cheer");
 
