@@ -49,9 +49,20 @@ expect_screen() {
 
 has_sounded() { [[ $(tr -d '\0' <"$work/sound.raw" | head -c 1 | wc -c) == 1 ]]; }
 
+# The loudest moment of the recording so far, in dBFS: a sample that is merely not zero is not yet heard.
+loudest() {
+    ffmpeg -hide_banner -nostats -f f32le -ar 44100 -ac 2 -i "$work/sound.raw" -af volumedetect -f null - 2>&1 |
+        sed -nE 's/.*max_volume: (-?[0-9.]+|-inf) dB.*/\1/p'
+}
+
 expect_sound() {
-    for _ in {1..40}; do has_sounded && return || sleep 0.25; done
-    fail "$1 was not heard"
+    local level
+    for _ in {1..40}; do
+        level=$(loudest)
+        [[ -n $level && $level != -inf ]] && awk "BEGIN { exit !($level > -40) }" && return
+        sleep 0.25
+    done
+    fail "$1 was not heard: the loudest moment is at ${level:-no} dBFS"
 }
 
 # Asks the game to quit, as closing its window does.
