@@ -1,0 +1,64 @@
+#include "battle/Field.h"
+
+namespace game {
+namespace {
+
+using Behaviour = Field;
+
+constexpr int kSquire = 101;
+constexpr int kHealer = 206;
+constexpr int kKing = 501;
+
+TEST_F(Behaviour, AnAttackLandsAHitAtTheEndOfEachSectionButTheLast) {
+    start();
+    for (const auto& [ID, hits] : {std::pair{kSquire, 1}, {202, 2}}) {
+        clear();
+        const Fighter& target = dummy(Clan::enemy, kSquire, 1100);
+        const Fighter& soldier = place(Clan::player, ID, 1000);
+        ASSERT_TRUE(soon([&] { return soldier.status == State::atk; }, 5)) << ID;
+        int landed = 0;
+        for (double before = target.hp; soldier.status == State::atk; before = target.hp) {
+            driver.step();
+            landed += target.hp < before;
+        }
+        EXPECT_EQ(landed, hits) << ID;
+        EXPECT_EQ(soldier.status, State::atkInterval) << ID;
+    }
+}
+
+TEST_F(Behaviour, AnEnemyBossCastsItsSkillOnceACooldownHasPassedAndTheOwnOnlyWhenTold) {
+    start();
+    const double cooldown = soldierRow(kKing).cd.skill;
+    dummy(Clan::enemy, kSquire, 650);
+    const Fighter& own = place(Clan::player, kKing, 500);
+    dummy(Clan::player, kSquire, 2550);
+    const Fighter& enemy = place(Clan::enemy, kKing, 2700);
+
+    constexpr double kTick = 0.1;
+    std::vector<double> casts;
+    for (double time = 0; time < 2.5 * cooldown; time += kTick) {
+        const bool wasCasting = enemy.status == State::skill;
+        pass(kTick);
+        if (enemy.status == State::skill && !wasCasting) casts.push_back(time);
+        ASSERT_NE(own.status, State::skill);
+    }
+    ASSERT_EQ(casts.size(), 2u);
+    EXPECT_GE(casts[0], cooldown - kTick);
+    EXPECT_GE(casts[1] - casts[0], cooldown - kTick);
+}
+
+TEST_F(Behaviour, ASupporterWithNobodyInFrontGoesHomeAndFollowsTheNextToPass) {
+    start();
+    const Fighter& healer = place(Clan::player, kHealer, 1500);
+    ASSERT_TRUE(soon([&] { return healer.status == State::back; }, 1));
+    ASSERT_TRUE(soon([&] { return healer.status == State::assistWait; }, 20));
+    EXPECT_LE(healer.bodyPosition().x, 150);
+    pass(1);
+    EXPECT_EQ(healer.status, State::assistWait);
+
+    place(Clan::player, kSquire, 800);
+    EXPECT_TRUE(soon([&] { return healer.status == State::follow; }, 1));
+}
+
+}  // namespace
+}  // namespace game
