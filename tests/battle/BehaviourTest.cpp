@@ -1,4 +1,5 @@
 #include "battle/Field.h"
+#include "runtime/tables/EffectRows.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,27 @@ TEST_F(Behaviour, ASupporterWithNobodyInFrontGoesHomeAndFollowsTheNextToPass) {
 
     place(Clan::player, kSquire, 800);
     EXPECT_TRUE(soon([&] { return healer.status == State::follow; }, 1));
+}
+
+TEST_F(Behaviour, TheEnemyCastleWarnsOfItsSkillAfterAWholeCooldownThatAPauseHolds) {
+    constexpr int kStageWithCastleSkill = 5;
+    scene = &startEmptyBattle(driver, kStageWithCastleSkill);
+    const castle& keep = *scene->getCastle(Clan::enemy);
+    const double cooldown = getCastleSkillCD(castleSkillRow(keep.row.skill).cd, keep.lv);
+    const auto warned = [this] {
+        const std::vector<std::string> notes = driver.log();
+        return std::ranges::any_of(notes, [](const std::string& note) {
+            return note.find(audioRow("castle_skill_warning").name) != std::string::npos;
+        });
+    };
+    pass(cooldown - 0.5);
+    EXPECT_FALSE(warned());
+    driver.tap("left_top/pause");
+    driver.wait(cooldown);
+    EXPECT_FALSE(warned());
+    driver.tap("pause/next");
+    pass(1);
+    EXPECT_TRUE(warned());
 }
 
 }  // namespace
