@@ -61,6 +61,36 @@ TEST_F(Behaviour, ASupporterWithNobodyInFrontGoesHomeAndFollowsTheNextToPass) {
     EXPECT_TRUE(soon([&] { return healer.status == State::follow; }, 1));
 }
 
+/// What a castle's hits and first two falls do to the enemy's waves.
+struct Falls {
+    GameMode mode;
+    Clan side;
+    bool hitOpensTheGate;
+    std::array<int, 2> phases;  ///< After each fall.
+    bool fallOpensTheGate;
+};
+
+TEST_F(Behaviour, ACastlesHitsAndFallsMoveTheWavesOnlyAsItsModeAndSideSay) {
+    for (const Falls& falls : {Falls{GameMode::story, Clan::enemy, true, {2, 3}, false},
+                               {GameMode::story, Clan::player, true, {1, 1}, false},
+                               {GameMode::tower, Clan::enemy, false, {1, 1}, true},
+                               {GameMode::tower, Clan::player, false, {1, 1}, false}}) {
+        SCOPED_TRACE(fmt::format("mode {} clan {}", static_cast<int>(falls.mode), static_cast<int>(falls.side)));
+        scene = &startBattle(driver, falls.mode);
+        stopWaves(*scene);
+        castle& keep = *scene->getCastle(falls.side);
+        keep.beAttackedCallBack(1);
+        EXPECT_EQ(scene->bossGate, falls.hitOpensTheGate);
+        for (const int stage : {1, 2}) {
+            scene->bossGate = false;
+            keep.hp = keep.maxhp * (stage == 1 ? 0.6 : 0.4);
+            ASSERT_TRUE(soon([&] { return keep.lifeStage == stage + 1; }, 10));
+            EXPECT_EQ(scene->gameState, falls.phases[stage - 1]);
+            EXPECT_EQ(scene->bossGate, falls.fallOpensTheGate);
+        }
+    }
+}
+
 TEST_F(Behaviour, TheEnemyCastleWarnsOfItsSkillAfterAWholeCooldownThatAPauseHolds) {
     constexpr int kStageWithCastleSkill = 5;
     scene = &startEmptyBattle(driver, kStageWithCastleSkill);
