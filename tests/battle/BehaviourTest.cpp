@@ -61,6 +61,26 @@ TEST_F(Behaviour, ASupporterWithNobodyInFrontGoesHomeAndFollowsTheNextToPass) {
     EXPECT_TRUE(soon([&] { return healer.status == State::follow; }, 1));
 }
 
+TEST_F(Behaviour, AKillIsBookedOutsideTheTutorialAndABuffersMarkCountsForNoStrength) {
+    constexpr int kBuffer = 307;
+    start();
+    Fighter& buffer = place(Clan::enemy, kBuffer, 2500);
+    const Amount worth = countExp({.hp = buffer.maxhp, .def = buffer.def});
+    const Amount score = buffer.score;
+    ASSERT_GT(score, 0);
+    ASSERT_LT(worth, countExp({.hp = buffer.maxhp, .atk = buffer.atk, .def = buffer.def}));
+    buffer.beAttackedCallBack(kPlenty);
+    EXPECT_EQ(scene->totalExp, worth);
+    EXPECT_EQ(scene->totalScore, score);
+    EXPECT_EQ(player().g_task_list[sizeOfUnit(kBuffer)].record, score);
+
+    scene = &startBattle(driver, GameMode::tutorial);
+    stopWaves(*scene);
+    place(Clan::enemy, kSquire, 2500).beAttackedCallBack(kPlenty);
+    EXPECT_EQ(scene->totalExp + scene->totalScore + scene->totalGold, 0);
+    EXPECT_EQ(player().g_task_list[sizeOfUnit(kSquire)].record, 0);
+}
+
 /// What a castle's hits and first two falls do to the enemy's waves.
 struct Falls {
     GameMode mode;
