@@ -27,6 +27,24 @@ TEST_F(Behaviour, AnAttackLandsAHitAtTheEndOfEachSectionButTheLast) {
     }
 }
 
+TEST_F(Behaviour, AHeldSoldierStrikesWhatComesIntoViewAndThenStandsAgain) {
+    start();
+    Fighter& squire = place(Clan::player, kSquire, 1000);
+    squire.readyAction = Order::def;
+    pass(0.3);
+    ASSERT_EQ(squire.status, State::idle);
+    const double x = squire.bodyPosition().x;
+
+    Fighter& foe = dummy(Clan::enemy, kSquire, x + 60);
+    ASSERT_TRUE(soon([&] { return squire.status == State::atk; }, 1));
+    foe.beAttackedCallBack(kPlenty);
+    ASSERT_TRUE(soon([&] { return squire.status != State::atk; }, 3));
+    EXPECT_EQ(squire.status, State::idle);
+    pass(1);
+    EXPECT_EQ(squire.status, State::idle);
+    EXPECT_EQ(squire.bodyPosition().x, x);
+}
+
 TEST_F(Behaviour, AnEnemyBossCastsItsSkillOnceACooldownHasPassedAndTheOwnOnlyWhenTold) {
     start();
     const double cooldown = soldierRow(kKing).cd.skill;
