@@ -1,4 +1,5 @@
 #include "battle/Field.h"
+#include "battle/attack/battleAction.h"
 #include "runtime/tables/EffectRows.h"
 
 namespace game {
@@ -43,6 +44,33 @@ TEST_F(Behaviour, AHeldSoldierStrikesWhatComesIntoViewAndThenStandsAgain) {
     pass(1);
     EXPECT_EQ(squire.status, State::idle);
     EXPECT_EQ(squire.bodyPosition().x, x);
+}
+
+TEST_F(Behaviour, AFanSpreadsItsBulletsEvenlyOverThirtyDegreesAboutItsAim) {
+    constexpr int kFanner = 102;
+    constexpr double kBlindReach = 100;
+    start();
+    Fighter& fanner = place(Clan::player, kFanner, 1000);
+    fanner.readyAction = Order::def;
+    fanner.changeState(State::idle);
+    // With nobody in view it aims a little ahead, at its own height, from where its rule starts the shots.
+    const Vec2 offset = attackRule(kFanner).daltaPos;
+    const Vec2 from = fanner.getBeAtkPt() + offset;
+    const Vec2 aim = fanner.getBeAtkPt() + Vec2{kBlindReach, offset.y / 2};
+    const double centre = toDegrees(std::atan2(aim.y - from.y, aim.x - from.x));
+    for (const auto& [count, angles] : {std::pair{3, std::vector{-15.0, 0.0, 15.0}}, {1, {0.0}}}) {
+        AttackRule rule = attackRule(kFanner);
+        rule.num = count;
+        fanner.atkLogic = &rule;
+        attackLogic(fanner);
+        pass(0.2);
+        std::vector<double> flown;
+        for (const auto& bullet : scene->battleEffctLayer->children())
+            flown.push_back(toDegrees(std::atan2(bullet->y() - from.y, bullet->x() - from.x)) - centre);
+        std::ranges::sort(flown);
+        EXPECT_THAT(flown, testing::Pointwise(testing::DoubleNear(0.5), angles)) << count;
+        scene->battleEffctLayer->removeAllChildren();
+    }
 }
 
 TEST_F(Behaviour, AnEnemyBossCastsItsSkillOnceACooldownHasPassedAndTheOwnOnlyWhenTold) {
