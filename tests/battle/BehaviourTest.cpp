@@ -46,6 +46,26 @@ TEST_F(Behaviour, AHeldSoldierStrikesWhatComesIntoViewAndThenStandsAgain) {
     EXPECT_EQ(squire.bodyPosition().x, x);
 }
 
+TEST_F(Behaviour, AFrightenedSoldierKeepsRunningHomeUntilTheFearEnds) {
+    constexpr int kFear = 54;
+    constexpr double kGate = 3530;
+    constexpr double kFarFromHome = 300;
+    start();
+    Fighter& squire = place(Clan::enemy, kSquire, 2500);
+    buffSystem::extend(squire, kFear);
+    ASSERT_TRUE(soon([&] { return squire.status == State::tread; }, 0.5));
+    ASSERT_TRUE(soon([&] { return squire.status != State::tread; }, 6));
+
+    int retreats = 0;
+    for (State last = squire.status; squire.buffs.has(kFear); last = squire.status) {
+        driver.step();
+        retreats += squire.status == State::tread && last != State::tread;
+        ASSERT_GT(squire.bodyPosition().x, kGate - kFarFromHome);
+    }
+    EXPECT_GE(retreats, 1);
+    EXPECT_TRUE(soon([&] { return squire.bodyPosition().x < kGate - kFarFromHome; }, 5));
+}
+
 TEST_F(Behaviour, AFanSpreadsItsBulletsEvenlyOverThirtyDegreesAboutItsAim) {
     constexpr int kFanner = 102;
     constexpr double kBlindReach = 100;
