@@ -34,15 +34,16 @@ public:
     const fightUnit* findStuck(const MainScene& scene) {
         constexpr int kLongestStandstill = 600;
         std::map<const fightUnit*, Sighting> now;
-        for (const fightUnit& unit : unitsOf(scene, Clan::enemy) | fighters) {
-            Sighting& seen = now[&unit] = {unit.status, unit.bodyPosition().x, 0};
-            const auto last = last_.find(&unit);
-            const bool mayWait =
-                unit.status == State::assistWait || unit.actionStatus != Control::none || scene.isGamePause;
-            if (!mayWait && last != last_.end() && last->second.status == seen.status && last->second.x == seen.x)
-                seen.steps = last->second.steps + 1;
-            if (seen.steps > kLongestStandstill) return &unit;
-        }
+        for (const Clan clan : {Clan::player, Clan::enemy})
+            for (const fightUnit& unit : unitsOf(scene, clan) | fighters) {
+                Sighting& seen = now[&unit] = {unit.status, unit.bodyPosition().x, 0};
+                const auto last = last_.find(&unit);
+                const bool mayWait =
+                    unit.status == State::assistWait || unit.actionStatus != Control::none || scene.isGamePause;
+                if (!mayWait && last != last_.end() && last->second.status == seen.status && last->second.x == seen.x)
+                    seen.steps = last->second.steps + 1;
+                if (seen.steps > kLongestStandstill) return &unit;
+            }
         last_ = std::move(now);
         return nullptr;
     }

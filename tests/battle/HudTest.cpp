@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "battle/Field.h"
 #include "engine/ui/ScrollView.h"
 
@@ -117,6 +119,15 @@ TEST_F(Hud, TheClockRunsInRealSecondsAtEitherSpeedAndStandsInAPause) {
     driver.wait(5);
     EXPECT_EQ(driver.text("top/time"), "05:39");
     EXPECT_EQ(squire.bodyPosition().x, 1000);
+}
+
+TEST_F(Hud, ASpeedThatAnOldRecordLeftUnsetRunsNormallyAndTheButtonMakesItFast) {
+    driver.command("set g_game_speed_mode 0");
+    start();
+    EXPECT_EQ(director().timeScale(), GAME_SPEED.battle);
+    driver.tap("btn_speed");
+    EXPECT_EQ(director().timeScale(), GAME_SPEED.battlePlus);
+    EXPECT_EQ(player().g_game_speed_mode, SpeedMode::fast);
 }
 
 TEST_F(Hud, APressThatOutlastsTheBattleDoesNotLockItsPanel) {

@@ -41,9 +41,11 @@ void fireBullet(const Fighter& attacker) {
 void fireFan(Fighter& attacker) {
     const Line line = lineOfFire(attacker, kBlindFanReach, attacker.getBeAtkPt().y);
     const int count = attacker.atkLogic->num;
-    const auto fire = [hitter = Hitter(attacker), line, count](int number) {
-        const double radians =
-            toRadians(VecToAngle(line.way) - kFanDegrees / 2 + kFanDegrees / (count - 1) * (number - 1));
+    // A fan of one is a single shot, straight at the aim.
+    const double spacing = count > 1 ? kFanDegrees / (count - 1) : 0;
+    const double first = count > 1 ? -kFanDegrees / 2 : 0;
+    const auto fire = [hitter = Hitter(attacker), line, first, spacing](int number) {
+        const double radians = toRadians(VecToAngle(line.way) + first + spacing * (number - 1));
         bulletEx(hitter, line.from, {std::cos(radians), std::sin(radians)});
     };
     ExeFuncSync(attacker, fire, count);

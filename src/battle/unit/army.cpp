@@ -160,6 +160,8 @@ void army::addAnimControl(Anim anim, int section) {
 }
 
 void army::playAnimCallBack(Anim anim, int section) {
+    // Only a fall or a blast is played to its end by one that has no hit points left.
+    if (!isAlive() && !isDying()) return;
     if (anim == Anim::atk && section < atkSectionLen_) return landHit(section);
     if (isDying()) return animNode->run(sequence(fadeOut(kFadeSeconds), call([this] { removeFromParent(); })));
 
