@@ -177,6 +177,28 @@ TEST_F(Combat, APhasesBossComesOnceAfterACastleIsHit) {
     }
 }
 
+TEST_F(Combat, AFullFieldHoldsTheWavesAndAnEndingOnlyTheStorys) {
+    for (const GameMode mode : {GameMode::story, GameMode::tower}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        scene = &startBattle(driver, mode, 1);
+        const auto sent = [this] { return std::ranges::distance(unitsOf(*scene, Clan::enemy) | fighters); };
+        scene->castleFoodLimit = scene->emyFood;
+        const auto held = sent();
+        pass(6);
+        EXPECT_EQ(sent(), held);
+
+        // The story looks again ten times a second, the tower once a second.
+        scene->castleFoodLimit = 1000;
+        pass(mode == GameMode::tower ? 1.05 : 0.15);
+        EXPECT_GT(sent(), held);
+
+        scene->isGamePause = true;
+        const auto decided = sent();
+        pass(10);
+        EXPECT_EQ(sent() > decided, mode == GameMode::tower);
+    }
+}
+
 TEST(Waves, HoldAtLeastOneUnitAndAtMostTheirCap) {
     std::set<std::size_t> sizes;
     for (int i = 0; i < 2000; ++i) sizes.insert(outLogic::drawWave(waveRow(1, 1)).size());
