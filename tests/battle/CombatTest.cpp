@@ -1,6 +1,7 @@
 #include "battle/Field.h"
 #include "battle/attack/AreaHits.h"
 #include "battle/attack/Projectiles.h"
+#include "battle/attack/bossBulletEx.h"
 #include "battle/wave/outLogic.h"
 
 namespace game {
@@ -50,6 +51,17 @@ TEST_F(Combat, AnAreaTakesTheCastleFirstAndABulletOneMoreThanItsCap) {
     pass(3);
     EXPECT_EQ(std::ranges::count_if(unitsOf(*scene, Clan::enemy) | fighters, isHurt), 2);
     EXPECT_TRUE(scene->battleEffctLayer->children().empty());
+}
+
+TEST_F(Combat, ABossSweepHitsNoMoreThanItsCap) {
+    start();
+    Fighter& boss = place(Clan::player, 501, 1000);
+    boss.atkLogic = &bossSkillRule(501);
+    for (int i = 0; i < 15; ++i) dummy(Clan::enemy, kSquire, 1150 + 40 * i);
+    bossBulletEx::initBossBullet1(boss);
+    boss.removeFromParent();
+    pass(2);
+    EXPECT_EQ(std::ranges::count_if(unitsOf(*scene, Clan::enemy) | fighters, isHurt), bossSkillRule(501).dam_max);
 }
 
 TEST_F(Combat, ABomberThatIsKilledStillBlastsAndIsBookedOnce) {
