@@ -64,6 +64,33 @@ TEST_F(Combat, ABossSweepHitsNoMoreThanItsCap) {
     EXPECT_EQ(std::ranges::count_if(unitsOf(*scene, Clan::enemy) | fighters, isHurt), bossSkillRule(501).dam_max);
 }
 
+TEST_F(Combat, EachDropOfABossRainHitsOneUnitAtMostAndTheRestVanish) {
+    start();
+    Fighter& boss = place(Clan::player, 503, 1000);
+    boss.atkLogic = &bossSkillRule(503);
+    std::vector<const Fighter*> first, behind;
+    // Bosses, which a drop does not knock up and out of the way of the next.
+    for (const double x : {1000, 1300, 1600}) {
+        first.push_back(&dummy(Clan::enemy, 501, x));
+        behind.push_back(&dummy(Clan::enemy, 501, x));  // Met by every drop that meets the one before it.
+    }
+    bossBulletEx::initBossBullet4(boss);
+    boss.removeFromParent();
+    const auto drops = [this] {
+        return std::ranges::count_if(scene->sprLayer->children(), [](const auto& node) {
+            const auto* art = dynamic_cast<const Armature*>(node.get());
+            return art && art->movement() == "sktx2";
+        });
+    };
+    pass(1.5);
+    EXPECT_GT(drops(), 0);
+    pass(3);
+    EXPECT_EQ(drops(), 0);
+    const auto hurt = [](const Fighter* unit) { return isHurt(*unit); };
+    EXPECT_TRUE(std::ranges::any_of(first, hurt));
+    EXPECT_FALSE(std::ranges::any_of(behind, hurt));
+}
+
 TEST_F(Combat, ABomberThatIsKilledStillBlastsAndIsBookedOnce) {
     start();
     const Fighter& victim = dummy(Clan::player, kBeetle, 1000);
