@@ -1,6 +1,7 @@
 #include "battle/Field.h"
 #include "battle/attack/AreaHits.h"
 #include "battle/attack/Projectiles.h"
+#include "battle/attack/bossBulletEx.h"
 #include "battle/wave/outLogic.h"
 
 namespace game {
@@ -50,6 +51,44 @@ TEST_F(Combat, AnAreaTakesTheCastleFirstAndABulletOneMoreThanItsCap) {
     pass(3);
     EXPECT_EQ(std::ranges::count_if(unitsOf(*scene, Clan::enemy) | fighters, isHurt), 2);
     EXPECT_TRUE(scene->battleEffctLayer->children().empty());
+}
+
+TEST_F(Combat, ABossSweepHitsNoMoreThanItsCap) {
+    start();
+    Fighter& boss = place(Clan::player, 501, 1000);
+    boss.atkLogic = &bossSkillRule(501);
+    for (int i = 0; i < 15; ++i) dummy(Clan::enemy, kSquire, 1150 + 40 * i);
+    bossBulletEx::initBossBullet1(boss);
+    boss.removeFromParent();
+    pass(2);
+    EXPECT_EQ(std::ranges::count_if(unitsOf(*scene, Clan::enemy) | fighters, isHurt), bossSkillRule(501).dam_max);
+}
+
+TEST_F(Combat, EachDropOfABossRainHitsOneUnitAtMostAndTheRestVanish) {
+    start();
+    Fighter& boss = place(Clan::player, 503, 1000);
+    boss.atkLogic = &bossSkillRule(503);
+    std::vector<const Fighter*> first, behind;
+    // Bosses, which a drop does not knock up and out of the way of the next.
+    for (const double x : {1000, 1300, 1600}) {
+        first.push_back(&dummy(Clan::enemy, 501, x));
+        behind.push_back(&dummy(Clan::enemy, 501, x));  // Met by every drop that meets the one before it.
+    }
+    bossBulletEx::initBossBullet4(boss);
+    boss.removeFromParent();
+    const auto drops = [this] {
+        return std::ranges::count_if(scene->sprLayer->children(), [](const auto& node) {
+            const auto* art = dynamic_cast<const Armature*>(node.get());
+            return art && art->movement() == "sktx2";
+        });
+    };
+    pass(1.5);
+    EXPECT_GT(drops(), 0);
+    pass(3);
+    EXPECT_EQ(drops(), 0);
+    const auto hurt = [](const Fighter* unit) { return isHurt(*unit); };
+    EXPECT_TRUE(std::ranges::any_of(first, hurt));
+    EXPECT_FALSE(std::ranges::any_of(behind, hurt));
 }
 
 TEST_F(Combat, ABomberThatIsKilledStillBlastsAndIsBookedOnce) {
@@ -174,6 +213,28 @@ TEST_F(Combat, APhasesBossComesOnceAfterACastleIsHit) {
         tutorial.getCastle(Clan::player)->beAttackedCallBack(1);
         pass(5);
         EXPECT_EQ(bosses(), 1);
+    }
+}
+
+TEST_F(Combat, AFullFieldHoldsTheWavesAndAnEndingOnlyTheStorys) {
+    for (const GameMode mode : {GameMode::story, GameMode::tower}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        scene = &startBattle(driver, mode, 1);
+        const auto sent = [this] { return std::ranges::distance(unitsOf(*scene, Clan::enemy) | fighters); };
+        scene->castleFoodLimit = scene->emyFood;
+        const auto held = sent();
+        pass(6);
+        EXPECT_EQ(sent(), held);
+
+        // The story looks again ten times a second, the tower once a second.
+        scene->castleFoodLimit = 1000;
+        pass(mode == GameMode::tower ? 1.05 : 0.15);
+        EXPECT_GT(sent(), held);
+
+        scene->isGamePause = true;
+        const auto decided = sent();
+        pass(10);
+        EXPECT_EQ(sent() > decided, mode == GameMode::tower);
     }
 }
 

@@ -87,13 +87,18 @@ private:
         if (!bindUnit_) {
             outArmy();
             scene_.sendGuideStep(9);
-            return GAME_OS::playSFXByConf("boss");
+            GAME_OS::playSFXByConf("boss");
+            return setReady(false);
         }
         scene_.sendEvent(BattleEvent::unchooseItem);
         scene_.sendGuideStep(12);
-        bindUnit_->changeState(State::skill);
-        cd(row_.cd.skill);
+        // A boss that has fallen casts nothing; its death gives the button back to deploying.
+        if (bindUnit_->isAlive()) {
+            bindUnit_->changeState(State::skill);
+            cd(row_.cd.skill);
+        }
         GAME_OS::playSFXByConf("skill");
+        setReady(false);
     }
 
     void cooledDown() override {

@@ -1,5 +1,6 @@
 #include "battle/wave/outLogic.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/base/Random.h"
@@ -26,12 +27,15 @@ int drawCount(const countWeights& weights) {
 
 std::vector<int> outLogic::getArmyList() const {
     std::vector<int> list;
+    const auto add = [&list](int ID) {
+        if (std::ranges::find(list, ID) == list.end()) list.push_back(ID);
+    };
     for (int phase = 1; phase <= kPhases; ++phase) {
         const WaveRow& row = waveRow(delegate.stageIndex, phase);
-        for (const WaveKind& kind : row.kinds) list.push_back(kind.ID);
-        if (row.boss) list.push_back(row.boss->ID);
+        for (const WaveKind& kind : row.kinds) add(kind.ID);
+        if (row.boss) add(row.boss->ID);
     }
-    list.push_back(enemyCastle().ID);
+    add(enemyCastle().ID);
     return list;
 }
 
