@@ -173,6 +173,7 @@ TEST(Art, BossesHaveTheirMovementsBonesSkinsAndPortraits) {
         const AvatarRow& avatar = avatarRow(boss.ID);
         const ArtCheck skins(avatar);
         for (const std::string& bone : avatar.component) skins.bone("component", skeleton, bone);
+        for (const std::string& skin : avatar.avatar_1) skins.frame("avatar_1", skin + ".png", sheet);
         for (const std::string& skin : avatar.avatar_2) skins.frame("avatar_2", skin + ".png", sheet);
     }
 }
