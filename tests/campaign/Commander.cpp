@@ -109,11 +109,17 @@ bool Commander::giveOrders() {
     if (scene_->timeLen > fleesUntil_) return false;
 
     const bool isMustering = TIME_LENGTH - scene_->timeLen < kMusterSeconds;
-    const double line = wantsMoreKills() ? kWaitingLine : isMustering ? kMusterLine : BATTLE_LINE_LENGTH;
+    const bool isDrawingOut = wantsMoreKills();
+    const double line = isDrawingOut ? kWaitingLine : isMustering ? kMusterLine : BATTLE_LINE_LENGTH;
     const auto any = [this](auto&& is) {
         return std::ranges::any_of(unitsOf(*scene_, Clan::player) | fighters | alive, is);
     };
 
+    // Whoever still stands at the enemy's castle would bring it down before the kills are made.
+    const auto isAtTheWalls = [](const fightUnit& unit) {
+        return unit.readyAction != Order::tread && unit.bodyPosition().x > kWaitingLine + kCrowdRadius;
+    };
+    if (isDrawingOut && any(isAtTheWalls)) return order(Order::tread);
     if (any([&](const fightUnit& unit) { return unit.readyAction == Order::atk && unit.bodyPosition().x > line; }))
         return order(Order::def);
     const bool isHolding = any([](const fightUnit& unit) { return unit.readyAction != Order::atk; });
