@@ -130,9 +130,10 @@ Arena::Arena(Driver& driver, const Trial& trial) : driver_(driver), trial_(trial
 }
 
 double Arena::worthForPrice(int ID) const {
-    // A boss comes alone, and nobody brings more helpers than there is an army to help.
-    const double outlay = attackRule(ID).type == AttackKind::support ? kOutlay / 4 : kOutlay;
-    const long count = isBoss(ID) ? 1 : std::max(1L, std::lround(outlay / priceOf(ID)));
+    // A boss comes alone, and so does a helper: a second one mostly finds its allies already tended, and a crowd of
+    // them would be charged for idle hands.
+    const bool comesAlone = isBoss(ID) || attackRule(ID).type == AttackKind::support;
+    const long count = comesAlone ? 1 : std::max(1L, std::lround(kOutlay / priceOf(ID)));
     double gain = 0;
     for (std::size_t i = 0; i < kEscorts.size(); ++i)
         gain = std::max(gain, meanScore(driver_, trial_, kEscorts[i], std::vector(count, ID)) - escortScores_[i]);

@@ -14,8 +14,8 @@ struct Trial {
 
 const std::vector<Trial>& trials();
 
-/// A proving ground for single kinds. A like outlay on the kind joins a small escort, gets no reinforcements, and meets
-/// ever larger waves of the trial's enemies until it has fallen or been passed.
+/// A proving ground for single kinds. A like outlay on the kind, or one boss or helper, joins a small escort, gets no
+/// reinforcements, and meets ever larger waves of the trial's enemies until it has fallen or been passed.
 class Arena {
 public:
     Arena(Driver& driver, const Trial& trial);

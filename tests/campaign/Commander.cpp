@@ -1,5 +1,7 @@
 #include "campaign/Commander.h"
 
+#include <cmath>
+
 #include "battle/attack/Targets.h"
 #include "battle/unit/Fighter.h"
 #include "battle/unit/castle.h"
@@ -19,6 +21,16 @@ constexpr double kWaitingLine = 1900;
 constexpr double kAssaultSeconds = 80;
 /// From the warning of the enemy's castle skill until it has passed.
 constexpr double kFlightSeconds = 3;
+
+constexpr int kDoomSpore = 13;
+/// How far in front of its castle the spore lands, how long it flies, and how long it keeps striking.
+constexpr double kSporeThrow = 800;
+constexpr double kSporeFlight = 1;
+constexpr double kBlastSeconds = 2;
+/// How long the castle's warning lasts before the throw.
+constexpr double kWarningSeconds = 3;
+/// Time enough for the slowest to run back from the enemy's walls.
+constexpr double kShelterLead = 16;
 
 constexpr double kCrowdRadius = 300;
 constexpr int kCrowd = 3;
@@ -95,10 +107,25 @@ bool Commander::order(Order order) {
 
 /// The tower's castle skills leave few standing, but most of them do not reach far.
 bool Commander::isTimeToFlee() const {
-    constexpr int kDoomSpore = 13;  // Thrown as far again as its range.
     if (!scene_->warningArrow || player().g_gameMode != GameMode::tower) return false;
     const CastleSkillRow& skill = castleSkillRow(scene_->getCastle(Clan::enemy)->row.skill);
     return skill.ID != kDoomSpore && skill.range < kWaitingLine && frontOf(Clan::player) > kWaitingLine;
+}
+
+/// The spore lands too far out to be outrun once it is announced, but it comes like clockwork: one cooldown after the
+/// battle begins, and again a cooldown after each throw.
+std::optional<double> Commander::shelterLine() const {
+    const castle& walls = *scene_->getCastle(Clan::enemy);
+    if (player().g_gameMode != GameMode::tower || walls.row.skill != kDoomSpore) return std::nullopt;
+    const CastleSkillRow& skill = castleSkillRow(kDoomSpore);
+    const double cooldown = getCastleSkillCD(skill.cd, walls.lv);
+    // The clock keeps real time; the castle keeps the battle's.
+    const double elapsed = (TIME_LENGTH - scene_->timeLen) * scene_->gameSpeed;
+    const double intoCycle = elapsed - (cooldown + kWarningSeconds + kSporeFlight) + kShelterLead;
+    const bool isDue =
+        intoCycle >= 0 && std::fmod(intoCycle, cooldown + kWarningSeconds) < kShelterLead + kBlastSeconds;
+    if (!isDue) return std::nullopt;
+    return skill.posx_2 - kSporeThrow - skill.range - kCrowdRadius / 2;
 }
 
 bool Commander::giveOrders() {
@@ -109,11 +136,23 @@ bool Commander::giveOrders() {
     if (scene_->timeLen > fleesUntil_) return false;
 
     const bool isMustering = TIME_LENGTH - scene_->timeLen < kMusterSeconds;
-    const double line = wantsMoreKills() ? kWaitingLine : isMustering ? kMusterLine : BATTLE_LINE_LENGTH;
+    const bool isDrawingOut = wantsMoreKills();
+    const std::optional<double> shelter = shelterLine();
+    const double line = shelter        ? *shelter
+                        : isDrawingOut ? kWaitingLine
+                        : isMustering  ? kMusterLine
+                                       : BATTLE_LINE_LENGTH;
     const auto any = [this](auto&& is) {
         return std::ranges::any_of(unitsOf(*scene_, Clan::player) | fighters | alive, is);
     };
 
+    // Whoever still stands at the enemy's castle would bring it down before the kills are made, and nobody waits for
+    // the spore where it falls.
+    const double fallBackFrom = shelter ? *shelter : kWaitingLine + kCrowdRadius;
+    const auto isTooFar = [fallBackFrom](const fightUnit& unit) {
+        return unit.readyAction != Order::tread && unit.bodyPosition().x > fallBackFrom;
+    };
+    if ((shelter || isDrawingOut) && any(isTooFar)) return order(Order::tread);
     if (any([&](const fightUnit& unit) { return unit.readyAction == Order::atk && unit.bodyPosition().x > line; }))
         return order(Order::def);
     const bool isHolding = any([](const fightUnit& unit) { return unit.readyAction != Order::atk; });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/scene/MainScene.h"
 #include "campaign/Hands.h"
 
@@ -37,6 +39,8 @@ private:
     bool order(Order order);
     bool wantsMoreKills() const;
     bool isTimeToFlee() const;
+    /// Where the army waits out the enemy castle's skill that is soon due, if it cannot be outrun once announced.
+    std::optional<double> shelterLine() const;
     /// The x of that side's foremost fighter, or of its castle.
     double frontOf(Clan clan) const;
     int crowdAround(Clan clan, double x) const;
