@@ -188,6 +188,7 @@ TEST_F(Combat, OneBlowFellsACastleThroughAllThreeStages) {
     keep.beAttackedCallBack(kPlenty);
     EXPECT_TRUE(scene->isGamePause);
     EXPECT_EQ(winner.status, State::warning);
+    ASSERT_TRUE(scene->missionList);
     EXPECT_TRUE(scene->missionList->list().back().Complete);
     keep.reAddHp(2 * kPlenty);
 

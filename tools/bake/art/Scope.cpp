@@ -27,7 +27,7 @@ public:
             else if (name == "href" && value.starts_with('#'))
                 value = '#' + resolve(markOf(element) + value.substr(1));
             else if (name == "class")
-                for (const std::string& word : split(value)) value += ' ' + prefix_ + word;
+                for (const std::string& word : split(value)) value.append(1, ' ').append(prefix_).append(word);
             else
                 value = withPaints(value);
         }
