@@ -23,7 +23,7 @@ public:
         if (element.has("id")) element.attributes["data-id"] = element.get("id");
         for (auto& [name, value] : element.attributes) {
             if (name == "id")
-                value = prefix_ + markOf(element) + value;
+                value.insert(0, prefix_ + markOf(element));
             else if (name == "href" && value.starts_with('#'))
                 value = '#' + resolve(markOf(element) + value.substr(1));
             else if (name == "class")
