@@ -72,6 +72,7 @@ TEST_F(SaveRecordTest, EverythingKeptComesBack) {
 
     const std::optional<std::string> data = MyOSSet::quilParseData(store.getString("data"));
     ASSERT_TRUE(data);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the ASSERT_TRUE above ends the test when it is empty.
     const auto fields = Split(*data, "&&&");
     EXPECT_EQ(fields.size(), 34u);
     EXPECT_THAT(fields, IsSupersetOf({"gold=9007199254740992", "team_guide=", "bgm=OFF", "enter_again=true",
