@@ -103,7 +103,8 @@ TEST_F(Behaviour, AnEnemyBossCastsItsSkillOnceACooldownHasPassedAndTheOwnOnlyWhe
 
     constexpr double kTick = 0.1;
     std::vector<double> casts;
-    for (double time = 0; time < 2.5 * cooldown; time += kTick) {
+    for (int tick = 0; tick * kTick < 2.5 * cooldown; ++tick) {
+        const double time = tick * kTick;
         const bool wasCasting = enemy.status == State::skill;
         pass(kTick);
         if (enemy.status == State::skill && !wasCasting) casts.push_back(time);

@@ -188,6 +188,8 @@ TEST_F(Combat, OneBlowFellsACastleThroughAllThreeStages) {
     keep.beAttackedCallBack(kPlenty);
     EXPECT_TRUE(scene->isGamePause);
     EXPECT_EQ(winner.status, State::warning);
+    ASSERT_TRUE(scene->missionList);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the ASSERT_TRUE above ends the test when it is empty.
     EXPECT_TRUE(scene->missionList->list().back().Complete);
     keep.reAddHp(2 * kPlenty);
 

@@ -69,7 +69,7 @@ using Channel = Field;
 TEST_F(Channel, DeliversInOrderAndOnlyToThoseWhoListenedWhenItWasSent) {
     start();
     std::vector<std::string> heard;
-    const auto listen = [&](Node& node, std::string name, std::function<void(BattleEvent)> then = {}) {
+    const auto listen = [&](Node& node, const std::string& name, const std::function<void(BattleEvent)>& then = {}) {
         scene->addEventNode(node, [&heard, name, then](BattleEvent event, fightUnit*) {
             if (event != BattleEvent::updateGold && event != BattleEvent::itemFull) return;
             heard.push_back(name + (event == BattleEvent::updateGold ? " gold" : " full"));

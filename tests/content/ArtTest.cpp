@@ -77,7 +77,7 @@ public:
 
     /// Returns the movement, which is empty if it is missing.
     json movement(std::string_view column, const json& skeleton, const std::string& name, Plays plays) const {
-        const json found = skeleton.at("movements").value(name, json::object());
+        json found = skeleton.at("movements").value(name, json::object());
         that(!found.empty(), column, "no movement " + name);
         if (!found.empty())
             that(found.value("loop", false) == (plays == Plays::forever), column, mustPlay(name, plays));

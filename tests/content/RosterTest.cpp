@@ -212,7 +212,8 @@ TEST(Roster, ASupportersAttackShowsItsBuff) {
             check.that(!unit.hasPercentAttack(), "atk", "reads as a percentage");
             continue;
         }
-        check.that(unit.atk == SoldierRow::kSupportMark + buffRow(rule.buff).value, "atk", "differs from its buff");
+        check.that(unit.atk == SoldierRow::kSupportMark + retConfData<BuffRow>().at(rule.buff).value, "atk",
+                   "differs from its buff");
         check.that(unit.atk_growth == 0, "atk_growth", "would change the percentage shown");
     }
 }

@@ -35,6 +35,7 @@ protected:
     std::vector<std::uint32_t> look(const std::vector<std::pair<int, int>>& points) {
         const Bitmap picture = engine.screenshot();
         std::vector<std::uint32_t> colors;
+        colors.reserve(points.size());
         for (const auto& [x, y] : points) colors.push_back(picture.pixels.at((639 - y) * 960 + x) & kWhitePixel);
         return colors;
     }
@@ -135,6 +136,7 @@ TEST_F(Drawing, TextKeepsToTheNamedSideWhicheverWayItRuns) {
             label.setAlign(side);
             const Rect box = label.screenBox();
             std::vector<std::pair<int, int>> leftHalf;
+            leftHalf.reserve(kBox / 2);
             for (int x = 0; x < kBox / 2; ++x) leftHalf.emplace_back(box.x + x, box.center().y - 3);
             const bool inked = std::ranges::any_of(look(leftHalf), [](std::uint32_t color) { return color != 0; });
             EXPECT_EQ(inked, side == Align::start) << text;

@@ -124,8 +124,8 @@ TEST_F(Scene, ADragThatStartsOnAButtonScrollsGlidesAndStopsAtTheEdge) {
     tap({500, 100});
 
     director().touch(TouchPhase::began, {300, 100});
-    for (double x = 250; x >= 0; x -= 50) {
-        director().touch(TouchPhase::moved, {x, 130});
+    for (int x = 250; x >= 0; x -= 50) {
+        director().touch(TouchPhase::moved, {static_cast<double>(x), 130});
         engine.step();
     }
     director().touch(TouchPhase::ended, {0, 130});

@@ -81,8 +81,8 @@ void Inspector::look(const Driver& driver) {
     checkAmounts();
     checkMask(driver);
     for (const Node* node : driver.widgets()) {
-        if (const auto* label = dynamic_cast<const Label*>(node)) checkText(*label);
         tickOff(*node);
+        if (const auto* label = dynamic_cast<const Label*>(node)) checkText(*label);
     }
 }
 

@@ -58,8 +58,9 @@ bool isMasked() {
 
 /// Where the tutorial wants a touch.
 std::optional<Reachable> maskOpening() {
-    if (!isMasked() || !player().g_filterScreenMask) return std::nullopt;
-    return Reachable{"the mask's opening", player().g_filterScreenMask->center()};
+    const auto& opening = player().g_filterScreenMask;
+    if (!isMasked() || !opening) return std::nullopt;
+    return Reachable{"the mask's opening", opening->center()};
 }
 
 }  // namespace
@@ -168,7 +169,7 @@ void Monkey::drag() {
     press("drag", from);
     for (int move = 1; move <= moves; ++move) {
         director().touch(TouchPhase::moved, from.point + (to - from.point) * move / moves);
-        driver_->step();
+        driver().step();
     }
     note(fmt::format("let go at {:.0f} {:.0f}, {} steps later", to.x, to.y, moves));
     lift(to);
@@ -214,8 +215,8 @@ void Monkey::hastenBattle() {
 
 void Monkey::restart() {
     note("restart");
-    Inspector::restart(*driver_);
-    inspector_.look(*driver_);
+    Inspector::restart(driver());
+    inspector_.look(driver());
 }
 
 void Monkey::drawFrame() {
@@ -256,14 +257,19 @@ void Monkey::press(const char* how, const Reachable& target) {
     director().touch(TouchPhase::began, target.point);
 }
 
+Driver& Monkey::driver() {
+    if (!driver_) fail("the monkey has not started a game");
+    return *driver_;
+}
+
 void Monkey::lift(Vec2 point) {
     director().touch(TouchPhase::ended, point);
 }
 
 void Monkey::wait(int steps) {
     lastMoves_.back() += fmt::format(", wait {}", steps);
-    driver_->step(steps);
-    inspector_.look(*driver_);
+    driver().step(steps);
+    inspector_.look(driver());
 }
 
 void Monkey::note(std::string move) {

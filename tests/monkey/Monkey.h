@@ -51,6 +51,8 @@ private:
     void lift(Vec2 point);
     void wait(int steps);
     void note(std::string move);
+    /// The game of the latest start.
+    Driver& driver();
 
     const Platform platform_;
     const int seed_;

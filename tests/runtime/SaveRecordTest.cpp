@@ -70,7 +70,10 @@ TEST_F(SaveRecordTest, EverythingKeptComesBack) {
     const json before = savedVariables();
     ASSERT_TRUE(SaveData(store));
 
-    const auto fields = Split(MyOSSet::quilParseData(store.getString("data")).value(), "&&&");
+    const std::optional<std::string> data = MyOSSet::quilParseData(store.getString("data"));
+    ASSERT_TRUE(data);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the ASSERT_TRUE above ends the test when it is empty.
+    const auto fields = Split(*data, "&&&");
     EXPECT_EQ(fields.size(), 34u);
     EXPECT_THAT(fields, IsSupersetOf({"gold=9007199254740992", "team_guide=", "bgm=OFF", "enter_again=true",
                                       "assist_data=1:{5:{id:102}}", "skill_data=1:{energy:20,lv:1}",

@@ -45,6 +45,13 @@ protected:
         dynamic_cast<worldScene&>(*director().runningScene()).addLayer(screen, false, arg);
     }
 
+    /// The item skill in the first item slot, which every starting team has.
+    static UnitRef firstItem() {
+        const std::optional<UnitRef> item = unitInSlot(kFirstItemSlot);
+        if (!item) throw std::logic_error("the team has no item skill in its first item slot");
+        return *item;
+    }
+
     bool battleStarts() {
         return game.waitUntil([this] { return game.scene() != "worldScene"; }, 1);
     }
@@ -70,7 +77,7 @@ protected:
 
 TEST_F(TeamTest, APortraitShowsOnlyTheStateThatItsCallerAsksFor) {
     const UnitRef stranger{cardType::army, 102};
-    const UnitRef item = *unitInSlot(kFirstItemSlot);
+    const UnitRef item = firstItem();
     const UnitRef strangeItem = candidatesFor(kFirstItemSlot).back();
     EXPECT_EQ(marksOn({.unit = kSquire, .index = 1}), "lv status");
     EXPECT_EQ(marksOn({.unit = kSquire, .addEnergy = 3, .isFigure = true}), "power");
@@ -188,7 +195,7 @@ TEST_F(TeamTest, AnEmptyCastleSlotRefusesTheFight) {
 
 TEST_F(TeamTest, LeavingSomeoneBehindTakesAConfirmationAndPlaysTheNewestStage) {
     player().g_stage_data = {{1, 0}, {2, 0}};
-    recordOf(*unitInSlot(kFirstItemSlot))->energy = 0;
+    recordOf(firstItem())->energy = 0;
     open("teamLayer");
     const auto team = player().g_team_list;
     game.tap("center/fight");
@@ -200,7 +207,7 @@ TEST_F(TeamTest, LeavingSomeoneBehindTakesAConfirmationAndPlaysTheNewestStage) {
 }
 
 TEST_F(TeamTest, EnergyIsPaidOnceHoweverOftenItIsTappedAndNeverOnCredit) {
-    const UnitRef item = *unitInSlot(kFirstItemSlot);
+    const UnitRef item = firstItem();
     const int price = termsOf(item).energy_price;
     recordOf(item)->energy = 0;
     player().g_gold = 2 * price - 1;

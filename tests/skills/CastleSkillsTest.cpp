@@ -41,9 +41,9 @@ protected:
 
 struct Case {
     int castleID;
+    int sounds;
     /// For each of the crowd: the number of hits, "+" for at least one, "?" where chance decides.
     std::string_view hits;
-    int sounds;
 };
 
 TEST_F(CastleSkills, EachHitsItsShareOfACrowdAlikeForBothSides) {
@@ -55,10 +55,10 @@ TEST_F(CastleSkills, EachHitsItsShareOfACrowdAlikeForBothSides) {
                                                             {1400, kWalker},
                                                             {3000, kWalker}}};
     constexpr Case kCases[]{
-        {2, "3330000", 3},  {4, "8000000", 8},  {6, "1111110", 1},  {8, "????000", 1},   {10, "+????00", 20},
-        {12, "3333000", 3}, {14, "0000000", 1}, {16, "1111000", 1}, {18, "9999000", 9},  {20, "1111100", 2},
-        {22, "6666000", 6}, {24, "1111100", 5}, {26, "1111110", 1}, {28, "??????0", 10}, {30, "0000000", 1},
-        {32, "5555500", 1}, {34, "3333300", 1}, {36, "1111111", 1}, {38, "1111111", 1},  {40, "1111111", 10},
+        {2, 3, "3330000"},  {4, 8, "8000000"},  {6, 1, "1111110"},  {8, 1, "????000"},   {10, 20, "+????00"},
+        {12, 3, "3333000"}, {14, 1, "0000000"}, {16, 1, "1111000"}, {18, 9, "9999000"},  {20, 2, "1111100"},
+        {22, 6, "6666000"}, {24, 5, "1111100"}, {26, 1, "1111110"}, {28, 10, "??????0"}, {30, 1, "0000000"},
+        {32, 1, "5555500"}, {34, 1, "3333300"}, {36, 1, "1111111"}, {38, 1, "1111111"},  {40, 10, "1111111"},
     };
     for (const Case& expected : kCases)
         for (const Clan caster : kClans) {
@@ -66,6 +66,7 @@ TEST_F(CastleSkills, EachHitsItsShareOfACrowdAlikeForBothSides) {
             const CastleSkillRow& row = rowOf(expected.castleID);
             scene->timeLen = TIME_LENGTH;
             std::vector<fightUnit*> crowd;
+            crowd.reserve(kCrowd.size());
             for (const auto& [distance, ID] : kCrowd) crowd.push_back(&target(caster, distance, ID));
             driver.log();
 

@@ -19,11 +19,13 @@ std::vector<Job> copyJobs(const fs::path& projectRoot) {
     std::vector<Job> jobs;
     for (const char* folder : {"conf", "language", "gui"}) {
         for (const fs::path& file : filesUnder(content / folder)) {
+            // A folder's README is for its authors, not the game.
+            if (file.extension() != ".json") continue;
             const std::string name = file.lexically_relative(content).string();
             const fs::path target =
                 name.starts_with("gui/ads/") ? file.lexically_relative(content / "gui").string() : name;
             jobs.push_back({.name = "content/" + name, .inputs = {file}, .run = [file, target](const fs::path& out) {
-                                if (file.extension() == ".json") readJson(file);
+                                readJson(file);
                                 writeFile(out / target, readFile(file));
                             }});
         }

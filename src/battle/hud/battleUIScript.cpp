@@ -137,13 +137,14 @@ void battleUIScript::showStage() {
         name += fmt::format(" {}", mode == GameMode::story ? player().g_cur_stage : player().g_stage_data_challenge);
     setText(target(), "right_top/stage", name);
 
-    widget("left_top/btn_mission").setVisible(mode == GameMode::story);
-    if (mode == GameMode::story) openMissions();
+    // Only a story battle keeps missions.
+    widget("left_top/btn_mission").setVisible(scene_.missionList.has_value());
+    if (scene_.missionList) openMissions(*scene_.missionList);
 }
 
-void battleUIScript::openMissions() {
+void battleUIScript::openMissions(const Missions& missions) {
     const Node& button = widget("left_top/btn_mission");
-    auto& panel = button.parent()->add<missionLayer>(scene_);
+    auto& panel = button.parent()->add<missionLayer>(scene_, missions);
     panel.setPosition(button.position() + kMissionPanelOffset);
     onTap(target(), "left_top/btn_mission", [&panel] {
         panel.stop(kFoldTag);

@@ -20,7 +20,7 @@ private:
     void showSpeed() const;
     void wireOrder(const char* button, Order order, int guideStep, const char* cue);
     void showStage();
-    void openMissions();
+    void openMissions(const Missions& missions);
     void trackView();
     void buildSlots();
     void fillGauges();

@@ -21,12 +21,12 @@ void closeUp(const Node& line) {
 
 }  // namespace
 
-missionLayer::missionLayer(MainScene& scene) {
+missionLayer::missionLayer(MainScene& scene, const Missions& missions) {
     setName("missionLayer");
     addChild(loadLayout("gui/mission"));
-    redraw(*scene.missionList);
-    scene.addEventNode(*this, [this, &scene](BattleEvent event, fightUnit*) {
-        if (event == BattleEvent::mission) redraw(*scene.missionList);
+    redraw(missions);
+    scene.addEventNode(*this, [this, &missions](BattleEvent event, fightUnit*) {
+        if (event == BattleEvent::mission) redraw(missions);
     });
 }
 

@@ -7,7 +7,7 @@ namespace game {
 /// The HUD's list of the stage's missions and how far each has come.
 class missionLayer : public Node {
 public:
-    explicit missionLayer(MainScene& scene);
+    missionLayer(MainScene& scene, const Missions& missions);
 
 private:
     void redraw(const Missions& missions) const;

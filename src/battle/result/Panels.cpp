@@ -14,12 +14,20 @@ namespace {
 constexpr double kSettleSeconds = 0.5;
 constexpr int kLiftMaskTag = 1;
 
+/// What the battle keeps for its mode's panel.
+template <class T>
+const T& kept(const std::optional<T>& record, std::string_view what) {
+    if (!record) engine::fail("the battle keeps no {} for its panel", what);
+    return *record;
+}
+
 }  // namespace
 
 std::unique_ptr<Node> createPanel(MainScene& scene, Outcome outcome) {
     if (player().g_gameMode == GameMode::tutorial) return std::make_unique<pauseSceneGuide>();
-    if (player().g_gameMode == GameMode::tower) return std::make_unique<pauseSceneChallenge>(scene, outcome);
-    return std::make_unique<pauseScene>(scene, outcome);
+    if (player().g_gameMode == GameMode::tower)
+        return std::make_unique<pauseSceneChallenge>(scene, kept(scene.energyData, "energy drops"), outcome);
+    return std::make_unique<pauseScene>(scene, kept(scene.missionList, "missions"), outcome);
 }
 
 Widget& furnishPanel(Node& panel, int backdrop, const char* layout) {

@@ -42,7 +42,8 @@ void rewardRating() {
 
 }  // namespace
 
-pauseScene::pauseScene(MainScene& scene, Outcome outcome) : ResultPanel(scene, outcome, kBackdrop, "gui/panel_pause") {}
+pauseScene::pauseScene(MainScene& scene, const Missions& missions, Outcome outcome)
+    : ResultPanel(scene, outcome, kBackdrop, "gui/panel_pause"), missions_(missions) {}
 
 void pauseScene::build() {
     if (outcome_ == Outcome::timeup) setTextByKey(gui_, "center/lose/js", "timeup");
@@ -66,7 +67,7 @@ void pauseScene::askForRating() {
 
 void pauseScene::buildWin() {
     MissionFlags done;
-    std::ranges::transform(scene_.missionList->list(), done.begin(), &Mission::Complete);
+    std::ranges::transform(missions_.list(), done.begin(), &Mission::Complete);
     setStageDataByTable(stage_, done);
     GAME_OS::updateScore(stage_, em_game_center.stage);
     stampStars(gui_.get("center/pt_star").addChild(drawStar(starsFor(done))));
@@ -82,7 +83,7 @@ void pauseScene::showMissions() const {
     const Widget& board = replaceWidget(gui_.get("center/pt_achievement"), loadLayout("gui/achievement"));
     const MissionFlags done = getStageData(stage_).value_or(MissionFlags{});
     for (std::size_t i = 0; i < done.size(); ++i) {
-        const Mission& mission = scene_.missionList->list()[i];
+        const Mission& mission = missions_.list()[i];
         std::string text = mission.text;
         if (mission.limit)
             text += isWin() ? fmt::format("  {}/{}", mission.num, *mission.limit) : fmt::format("  {}", *mission.limit);

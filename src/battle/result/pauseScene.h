@@ -10,7 +10,7 @@ namespace game {
 /// shares with the player, and the request for a rating.
 class pauseScene : public ResultPanel {
 public:
-    pauseScene(MainScene& scene, Outcome outcome);
+    pauseScene(MainScene& scene, const Missions& missions, Outcome outcome);
 
 private:
     void build() override;
@@ -21,6 +21,7 @@ private:
     void showMissions() const;
     void splitExperience();
 
+    const Missions& missions_;
     const int stage_ = player().g_cur_stage;
     Amount castleExp_ = 0;
     std::map<int, Amount> armyExpList_;  ///< By soldier or boss.

@@ -17,8 +17,8 @@ constexpr double kExpFactor = 0.5;
 
 }  // namespace
 
-pauseSceneChallenge::pauseSceneChallenge(MainScene& scene, Outcome outcome)
-    : ResultPanel(scene, outcome, kBackdrop, "gui/pause_challenge"), energy_(scene.energyData->won()) {}
+pauseSceneChallenge::pauseSceneChallenge(MainScene& scene, const EnergyDrops& drops, Outcome outcome)
+    : ResultPanel(scene, outcome, kBackdrop, "gui/pause_challenge"), energy_(drops.won()) {}
 
 void pauseSceneChallenge::build() {
     if (isWin()) buildWin();

@@ -9,7 +9,7 @@ namespace game {
 /// energy instead.
 class pauseSceneChallenge : public ResultPanel {
 public:
-    pauseSceneChallenge(MainScene& scene, Outcome outcome);
+    pauseSceneChallenge(MainScene& scene, const EnergyDrops& drops, Outcome outcome);
 
 private:
     void build() override;

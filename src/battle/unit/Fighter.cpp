@@ -93,13 +93,14 @@ void Fighter::onExit() {
 }
 
 void Fighter::update(double dt) {
-    marks_->follow(dt);
+    if (marks_) marks_->follow(dt);
 }
 
 // ---- Being hit
 
 void Fighter::showHp() {
-    marks_->setHpBar();
+    // Before it takes the field and once it has left, it has no bar to show.
+    if (marks_) marks_->setHpBar();
 }
 
 void Fighter::reactToHit() {

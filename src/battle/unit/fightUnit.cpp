@@ -5,14 +5,13 @@
 #include "battle/unit/army.h"
 #include "battle/unit/boss.h"
 #include "battle/unit/castle.h"
+#include "runtime/effects/Timing.h"
 #include "runtime/tables/Lists.h"
 #include "runtime/ui/Widgets.h"
 
 namespace game {
 namespace {
 
-constexpr int kPollTag = 1;
-constexpr double kPollSeconds = 0.1;
 constexpr double kWaveLength = 300;
 
 }  // namespace
@@ -45,9 +44,8 @@ void fightUnit::changeState(State state) {
     leaveState();
     status = state;
     enterState();
-    stop(kPollTag);
-    every(
-        kPollSeconds, [this] { poll(); }, kPollTag);
+    withScheAct(*this, ScheMode::stop);
+    withScheAct(*this, ScheMode::run, [this] { poll(); });
 }
 
 void fightUnit::beAttackedCallBack(double damage) {

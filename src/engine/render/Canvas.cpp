@@ -1,5 +1,6 @@
 #include "engine/render/Canvas.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/backend/Display.h"
@@ -12,7 +13,7 @@ constexpr double kMipmapShrink = 3.2;
 
 std::array<std::uint8_t, 4> premultiplied(Paint paint) {
     const double alpha = std::clamp(paint.opacity, 0.0, 1.0);
-    const auto scaled = [alpha](int channel) { return static_cast<std::uint8_t>(channel * alpha + 0.5); };
+    const auto scaled = [alpha](int channel) { return static_cast<std::uint8_t>(std::lround(channel * alpha)); };
     return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b), scaled(paint.additive ? 0 : 255)};
 }
 

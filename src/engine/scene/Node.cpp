@@ -154,12 +154,13 @@ void Node::visit(Canvas& canvas, const Transform& parent, double opacity) {
     if (children_.empty()) return draw(canvas, toScreen, opacity);
 
     if (clips_) canvas.pushClip(toScreen.bounds(box()));
-    auto child = children().begin();
-    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(canvas, toScreen, opacity);
+    const auto& sorted = children();
+    auto child = sorted.begin();
+    for (; child != sorted.end() && (*child)->z_ < 0; ++child) (*child)->visit(canvas, toScreen, opacity);
     draw(canvas, toScreen, opacity);
-    while (child != children_.end()) {
+    while (child != sorted.end()) {
         if (groupsByTexture_) canvas.beginGroup();
-        for (const int z = (*child)->z_; child != children_.end() && (*child)->z_ == z; ++child)
+        for (const int z = (*child)->z_; child != sorted.end() && (*child)->z_ == z; ++child)
             (*child)->visit(canvas, toScreen, opacity);
         if (groupsByTexture_) canvas.endGroup();
     }

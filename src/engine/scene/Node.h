@@ -48,6 +48,7 @@ public:
     T& addChild(std::unique_ptr<T> child) {
         T& added = *child;
         adopt(std::move(child));
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): every adopt keeps the child; the checker loses it.
         return added;
     }
     template <class T>

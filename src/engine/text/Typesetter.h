@@ -25,6 +25,7 @@ struct TextBlock {
     double boxWidth = 0;
     double boxHeight = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the defaulted comparison's own zero for a pointer.
     friend auto operator<=>(const TextBlock&, const TextBlock&) = default;
 };
 

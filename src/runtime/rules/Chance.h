@@ -29,7 +29,8 @@ int weightedPick(const Candidates& candidates, WeightOf weightOf = {}) {
     int draw = rng().between(1, total);
     int position = 0;
     for (const auto& candidate : candidates) {
-        if ((draw -= weight(candidate)) <= 0) break;
+        draw -= weight(candidate);
+        if (draw <= 0) break;
         ++position;
     }
     return position;

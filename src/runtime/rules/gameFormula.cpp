@@ -47,7 +47,10 @@ double countDamValue(const damSource& attacker, const damTarget& defender) {
 
 double unitExpUp(int lv, int exp_ratio, int up_lv_gap) {
     double total = 0;
-    for (double level = 2; level <= lv; ++level) total += exp_ratio * (level - 1) * (level * 0.2 * up_lv_gap + 1);
+    for (int step = 2; step <= lv; ++step) {
+        const double level = step;
+        total += exp_ratio * (level - 1) * (level * 0.2 * up_lv_gap + 1);
+    }
     return total;
 }
 

@@ -83,8 +83,4 @@ const AttackRule& bossSkillRule(int bossId) {
     return retConfData<AttackRule>().at(std::to_string(bossId) + "_sk");
 }
 
-const BuffRow& buffRow(int id) {
-    return retConfData<BuffRow>().at(id);
-}
-
 }  // namespace game

@@ -97,6 +97,5 @@ struct BuffRow {
 
 const AttackRule& attackRule(int unitId);
 const AttackRule& bossSkillRule(int bossId);
-const BuffRow& buffRow(int id);
 
 }  // namespace game

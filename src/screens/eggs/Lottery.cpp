@@ -13,7 +13,8 @@ constexpr int kDuplicateMeasureLevel = 2;
 
 Amount duplicateExp(UnitRef unit) {
     const UnitTerms terms = termsOf(unit);
-    const double measure = unitExpUp(kDuplicateMeasureLevel, terms.exp_ratio.value(), terms.up_lv_gap);
+    if (!terms.exp_ratio) fail("unit {} gathers no experience to take a duplicate as", unit.ID);
+    const double measure = unitExpUp(kDuplicateMeasureLevel, *terms.exp_ratio, terms.up_lv_gap);
     return toAmount(ArithmaticFromConfig("eggGetExp", measure, player().g_lv));
 }
 

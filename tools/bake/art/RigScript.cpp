@@ -73,6 +73,7 @@ public:
 
     std::vector<Movement> movements() const {
         std::vector<Movement> movements;
+        movements.reserve(order_.size());
         for (const std::string& name : order_) movements.push_back(finish(name));
         return movements;
     }

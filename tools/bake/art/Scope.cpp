@@ -23,11 +23,11 @@ public:
         if (element.has("id")) element.attributes["data-id"] = element.get("id");
         for (auto& [name, value] : element.attributes) {
             if (name == "id")
-                value = prefix_ + markOf(element) + value;
+                value.insert(0, prefix_ + markOf(element));
             else if (name == "href" && value.starts_with('#'))
                 value = '#' + resolve(markOf(element) + value.substr(1));
             else if (name == "class")
-                for (const std::string& word : split(value)) value += ' ' + prefix_ + word;
+                for (const std::string& word : split(value)) value.append(1, ' ').append(prefix_).append(word);
             else
                 value = withPaints(value);
         }

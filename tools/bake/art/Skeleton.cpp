@@ -98,8 +98,10 @@ private:
         const std::vector<bool> shown = rig_.shownBones(movement);
         // A bone that does not show still takes part when it carries one that does.
         std::vector<bool> takesPart = shown;
-        for (size_t index = bones.size(); index-- > 0;)
-            if (takesPart[index] && bones[index].parent) takesPart[*bones[index].parent] = true;
+        for (size_t index = bones.size(); index-- > 0;) {
+            const std::optional<size_t>& parent = bones[index].parent;
+            if (takesPart[index] && parent) takesPart[*parent] = true;
+        }
 
         std::vector<std::string> cast;
         Json tracks = Json::object(), events = Json::array();

@@ -81,6 +81,7 @@ void Studio::encode(const Wave& wave, const fs::path& file) const {
 
 std::string Studio::run(std::vector<std::string> command) const {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
