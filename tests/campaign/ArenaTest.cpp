@@ -28,6 +28,7 @@ TEST_P(LongArena, NoKindIsUselessOrBestAtEverythingForItsPrice) {
     for (const Trial& trial : trials()) {
         const Arena arena(driver, trial);
         std::vector<std::pair<double, int>> ranking;
+        ranking.reserve(kinds.size());
         for (const UnitRef kind : kinds) ranking.emplace_back(arena.worthForPrice(kind.ID), kind.ID);
         std::ranges::sort(ranking);
         for (const auto& [worth, ID] : ranking) shares[ID].push_back(worth / ranking[ranking.size() / 2].first);

@@ -81,7 +81,7 @@ int Commander::countOf(int ID) const {
 }
 
 bool Commander::wantsMoreKills() const {
-    if (aim_ != Aim::missions || scene_->timeLen < kAssaultSeconds) return false;
+    if (aim_ != Aim::missions || !scene_->missionList || scene_->timeLen < kAssaultSeconds) return false;
     // A kind that only comes later has to be drawn out by an attack on the castle.
     const auto isComing = [this](const Mission& mission) {
         return !mission.ID ||

@@ -178,7 +178,9 @@ void Hands::field(int slot, UnitRef unit) {
 }
 
 void Hands::buyEnergy(int slot) {
-    const UnitRef unit = unitInSlot(slot).value();
+    const std::optional<UnitRef> fielded = unitInSlot(slot);
+    if (!fielded) fail("slot {} has nobody to buy energy for", slot);
+    const UnitRef unit = *fielded;
     const int energy = recordOf(unit)->energy;
     foldMenu();
     press(fmt::format("slot_{}/bg/energy", slot));

@@ -12,8 +12,6 @@
 namespace game {
 namespace {
 
-using std::views::filter;
-
 /// Best first.
 constexpr std::array kFavouriteItems{11, 12, 5, 9, 10, 7, 3, 6, 8, 2, 1};
 /// Attack first, then hit points, then defence.
