@@ -5,7 +5,9 @@
 #include "battle/attack/Targets.h"
 #include "battle/unit/Fighter.h"
 #include "battle/unit/castle.h"
+#include "engine/render/Assets.h"
 #include "runtime/rules/Team.h"
+#include "skills/castle/CastleSkills.h"
 
 namespace game {
 namespace {
@@ -23,12 +25,8 @@ constexpr double kAssaultSeconds = 80;
 constexpr double kFlightSeconds = 3;
 
 constexpr int kDoomSpore = 13;
-/// How far in front of its castle the spore lands, how long it flies, and how long it keeps striking.
-constexpr double kSporeThrow = 800;
-constexpr double kSporeFlight = 1;
+/// How long the spore's blast is given to strike before the army comes back.
 constexpr double kBlastSeconds = 2;
-/// How long the castle's warning lasts before the throw.
-constexpr double kWarningSeconds = 3;
 /// Time enough for the slowest to run back from the enemy's walls.
 constexpr double kShelterLead = 16;
 
@@ -119,13 +117,14 @@ std::optional<double> Commander::shelterLine() const {
     if (player().g_gameMode != GameMode::tower || walls.row.skill != kDoomSpore) return std::nullopt;
     const CastleSkillRow& skill = castleSkillRow(kDoomSpore);
     const double cooldown = getCastleSkillCD(skill.cd, walls.lv);
+    // The castle throws when its warning has played out.
+    const double warning = assets().skeleton("scn_eff")->movement("skill").duration;
     // The clock keeps real time; the castle keeps the battle's.
     const double elapsed = (TIME_LENGTH - scene_->timeLen) * scene_->gameSpeed;
-    const double intoCycle = elapsed - (cooldown + kWarningSeconds + kSporeFlight) + kShelterLead;
-    const bool isDue =
-        intoCycle >= 0 && std::fmod(intoCycle, cooldown + kWarningSeconds) < kShelterLead + kBlastSeconds;
+    const double intoCycle = elapsed - (cooldown + warning + kDoomSporeFlight) + kShelterLead;
+    const bool isDue = intoCycle >= 0 && std::fmod(intoCycle, cooldown + warning) < kShelterLead + kBlastSeconds;
     if (!isDue) return std::nullopt;
-    return skill.posx_2 - kSporeThrow - skill.range - kCrowdRadius / 2;
+    return skill.posx_2 - kDoomSporeThrow - skill.range - kCrowdRadius / 2;
 }
 
 bool Commander::giveOrders() {

@@ -5,6 +5,10 @@ namespace game {
 
 class CastleCast;
 
+/// The Doom Spore's puffball lands this far in front of its castle, this long after the throw.
+inline constexpr double kDoomSporeThrow = 800;
+inline constexpr double kDoomSporeFlight = 1;
+
 void castle_2_skill(CastleCast& cast);
 void castle_4_skill(CastleCast& cast);
 void castle_6_skill(CastleCast& cast);

@@ -4,9 +4,7 @@
 namespace game {
 namespace {
 
-constexpr double kThrowDistance = 800;
 constexpr double kArcHeight = 250;
-constexpr double kFlightSeconds = 1;
 constexpr double kBlastScale = 2;
 
 void blast(CastleCast& cast, Vec2 spot) {
@@ -20,7 +18,7 @@ void blast(CastleCast& cast, Vec2 spot) {
 
 void fly(CastleCast& cast) {
     Armature& ball = cast.play("ball", {.at = cast.origin(cast.row.posy.front()), .facing = Facing::asDrawn, .z = 2});
-    ActionCallBack(ball, jumpBy(kFlightSeconds, cast.forward(kThrowDistance), kArcHeight), [&cast, &ball] {
+    ActionCallBack(ball, jumpBy(kDoomSporeFlight, cast.forward(kDoomSporeThrow), kArcHeight), [&cast, &ball] {
         blast(cast, ball.position());
         ball.removeFromParent();
     });
