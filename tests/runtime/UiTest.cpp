@@ -97,7 +97,10 @@ TEST(Emblems, StarsFillUpToTheCountAndNumbersPopAndGo) {
     stage.wait(0.5);
     EXPECT_NEAR(damage.scale().x, 0.3, 0.01);
     EXPECT_NEAR(damage.y(), 200, 2);
-    stage.wait(1.1);
+    stage.wait(0.5);
+    EXPECT_NEAR(damage.y(), 225, 2);
+    EXPECT_NEAR(damage.opacity(), 127.5, 3);
+    stage.wait(0.6);
     EXPECT_TRUE(stage.root().children().empty());
 }
 

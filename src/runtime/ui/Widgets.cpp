@@ -1,6 +1,10 @@
 #include "runtime/ui/Widgets.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/action/Actions.h"
+#include "engine/base/Time.h"
 #include "engine/render/Assets.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
@@ -13,6 +17,39 @@ constexpr double kTileFps = 8;
 constexpr int kStarsInRow = 3;
 constexpr Color kDamageColor{255, 0, 128};
 constexpr Color kHealingColor{0, 255, 0};
+
+/// A floating number's whole life in one action, as a busy fight has hundreds in the air: it grows to its size while
+/// it rises, rises a little more while it fades, and goes.
+class NumberFlight final : public ActionStep {
+public:
+    std::optional<double> advance(const Run& run, double dt) override {
+        Node& label = run.node;
+        if (!std::exchange(started_, true)) startOpacity_ = label.opacity();
+        elapsed_ += dt;
+        const double growth = std::min(elapsed_ / kGrowing, 1.0);
+        const double fading = std::clamp((elapsed_ - kGrowing) / kFading, 0.0, 1.0);
+        const double risen = kGrowingRise * growth + kFadingRise * fading;
+        label.setScale(kFullScale * growth);
+        label.setPosition(label.position() + Vec2{0, risen - risen_});
+        label.setOpacity(startOpacity_ * (1 - fading));
+        risen_ = risen;
+        if (elapsed_ < kGrowing + kFading - kTimeSlack) return std::nullopt;
+        label.removeFromParent();
+        return elapsed_ - kGrowing - kFading;
+    }
+
+private:
+    static constexpr double kGrowing = 0.5;
+    static constexpr double kFading = 1;
+    static constexpr double kFullScale = 0.3;
+    static constexpr double kGrowingRise = 200;
+    static constexpr double kFadingRise = 50;
+
+    double elapsed_ = 0;
+    double risen_ = 0;
+    double startOpacity_ = 0;
+    bool started_ = false;
+};
 
 }  // namespace
 
@@ -95,8 +132,7 @@ std::unique_ptr<Node> setDamLabel(FloatingNumber kind, double value) {
     auto label = std::make_unique<BitmapLabel>((isDamage ? "-" : "+") + numberText(value), kDamageFont);
     label->setColor(isDamage ? kDamageColor : kHealingColor);
     label->setScale(0);
-    label->run(
-        sequence(spawn(scaleTo(0.5, 0.3), moveBy(0.5, {0, 200})), spawn(moveBy(1, {0, 50}), fadeOut(1)), removeSelf()));
+    label->run(std::make_unique<NumberFlight>());
     return label;
 }
 
