@@ -42,10 +42,7 @@ void frame(benchmark::State& state) {
     startMelee(driver, static_cast<int>(state.range(0)));
     drawFrame();
     int mostDraws = 0;
-    for (auto _ : state) {
-        driver.step();
-        mostDraws = std::max(mostDraws, drawFrame());
-    }
+    for (auto _ : state) mostDraws = std::max(mostDraws, drawFrame([&] { driver.step(); }));
     state.counters["draws"] = mostDraws;
     state.counters["MB"] = residentMegabytes();
 }

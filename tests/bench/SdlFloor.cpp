@@ -21,12 +21,17 @@ void readBack() {
 
 }  // namespace
 
-int drawFrame() {
+int drawFrame(const std::function<void()>& meanwhile) {
     const Size screen = screenSize();
+    Display& display = Engine::current().display();
     SDL_RenderClear(renderer());
-    Canvas canvas(Engine::current().display(), screen, {0, 0, screen.width, screen.height});
+    Canvas canvas(display, screen, {0, 0, screen.width, screen.height});
     director().draw(canvas);
     canvas.flush();
+    if (meanwhile) {
+        display.handOver();
+        meanwhile();
+    }
     readBack();
     return canvas.drawCalls();
 }

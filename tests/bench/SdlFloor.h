@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,9 @@
 
 namespace game {
 
-/// Draws the running scene into the hidden window and reads it back. Gives the number of draw calls.
-int drawFrame();
+/// Draws the running scene into the hidden window and reads it back, running `meanwhile` while the renderer rasterises
+/// it, as the window's loop does. Gives the number of draw calls.
+int drawFrame(const std::function<void()>& meanwhile = {});
 
 /// What drawing costs at the least: SDL alone, blending prepared quads of one frame of the interface's sheet in one
 /// call, read back like `drawFrame`.

@@ -57,6 +57,11 @@ Function* glFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+bool isOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+}
+
 }  // namespace
 
 Display::Display(const std::string& title, PixelSize size, bool hidden) {
@@ -78,12 +83,17 @@ Display::Display(const std::string& title, PixelSize size, bool hidden) {
     // Each deleter holds what must outlive its object.
     renderer_.reset(renderer, [window = window_](SDL_Renderer* dying) { SDL_DestroyRenderer(dying); });
     SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
+    if (isOpenGl(renderer)) glFlush_ = glFunction<void()>("glFlush");
 }
 
-void Display::present(Size screen, const Painter& paint) {
+void Display::present(Size screen, const Painter& paint, const std::function<void()>& meanwhile) {
     PixelSize output;
     SDL_GetRendererOutputSize(renderer(), &output.width, &output.height);
     paintInto(screen, letterbox(screen, output), paint);
+    if (meanwhile) {
+        handOver();
+        meanwhile();
+    }
     SDL_RenderPresent(renderer());
 }
 
@@ -136,11 +146,9 @@ void Display::ensureMipmaps(Texture& texture) {
     constexpr float kSharpBias = -0.75F;  // Pictures at their own size keep the full level.
     if (std::exchange(texture.hasMipmaps_, true)) return;
     upload(texture);
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(renderer(), &info);
     auto* generate = glFunction<void(GLenum)>("glGenerateMipmap");
     auto* setParameter = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (std::string_view(info.name) != "opengl" || !generate || !setParameter) return;
+    if (!isOpenGl(renderer()) || !generate || !setParameter) return;
     if (SDL_GL_BindTexture(texture.uploaded_.get(), nullptr, nullptr) != 0) return;
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestLevel);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpBias);
@@ -160,6 +168,12 @@ void Display::drawQuads(Texture* texture, std::span<const Vertex> vertices) {
     }
     SDL_RenderGeometry(renderer(), texture ? texture->uploaded_.get() : nullptr,
                        reinterpret_cast<const SDL_Vertex*>(vertices.data()), 4 * quads, quadIndices_.data(), 6 * quads);
+}
+
+/// SDL keeps what it is given until it must draw; OpenGL only starts to rasterise once it is flushed.
+void Display::handOver() {
+    SDL_RenderFlush(renderer());
+    if (glFlush_) glFlush_();
 }
 
 void Display::setClip(const Rect& pixels) {

@@ -19,8 +19,9 @@ public:
 
     Display(const std::string& title, PixelSize size, bool hidden);
 
-    /// Draws a screen of that many points into the window, as large as it fits between black bars.
-    void present(Size screen, const Painter& paint);
+    /// Draws a screen of that many points into the window, as large as it fits between black bars. `meanwhile` runs
+    /// while the renderer turns the picture into pixels, before it is shown.
+    void present(Size screen, const Painter& paint, const std::function<void()>& meanwhile = {});
     /// Draws it into a picture of that many pixels instead.
     Bitmap render(Size screen, PixelSize size, const Painter& paint);
     /// The screen point under a point of the window.
@@ -31,6 +32,8 @@ public:
     /// Four vertices a quadrangle; without a texture, in plain colour.
     void drawQuads(Texture* texture, std::span<const Vertex> vertices);
     void setClip(const Rect& pixels);
+    /// Hands everything drawn so far to the renderer, which goes on with it while the caller does other work.
+    void handOver();
 
     /// For benchmarks that compare the engine with SDL alone.
     SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -42,6 +45,7 @@ private:
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::vector<int> quadIndices_;
+    void (*glFlush_)() = nullptr;
 };
 
 }  // namespace engine

@@ -24,8 +24,12 @@ void WindowLoop::run() {
             SDL_Delay(inBackground_ ? 50 : 1);
             continue;
         }
-        for (int i = 0; i < steps; ++i) engine_.step();
-        engine_.display().present(screenSize(), [](Canvas& canvas) { director().draw(canvas); });
+        // A frame shows what the steps before it left; the next steps run while the renderer rasterises it.
+        engine_.display().present(
+            screenSize(), [](Canvas& canvas) { director().draw(canvas); },
+            [this, steps] {
+                for (int i = 0; i < steps; ++i) engine_.step();
+            });
     }
     setInBackground(true);
 }
