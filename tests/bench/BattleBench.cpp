@@ -42,7 +42,8 @@ void frame(benchmark::State& state) {
     startMelee(driver, static_cast<int>(state.range(0)));
     drawFrame();
     int mostDraws = 0;
-    for (auto _ : state) mostDraws = std::max(mostDraws, drawFrame([&] { driver.step(); }));
+    FramePipeline frames;
+    for (auto _ : state) mostDraws = std::max(mostDraws, frames.draw([&] { driver.step(); }));
     state.counters["draws"] = mostDraws;
     state.counters["MB"] = residentMegabytes();
 }

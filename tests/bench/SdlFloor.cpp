@@ -21,19 +21,23 @@ void readBack() {
 
 }  // namespace
 
-int drawFrame(const std::function<void()>& meanwhile) {
-    const Size screen = screenSize();
+int drawFrame() {
+    FramePipeline frames;
+    return frames.draw({});
+}
+
+int FramePipeline::draw(const std::function<void()>& meanwhile) {
     Display& display = Engine::current().display();
-    SDL_RenderClear(renderer());
-    Canvas canvas(display, screen, {0, 0, screen.width, screen.height});
-    director().draw(canvas);
-    canvas.flush();
-    if (meanwhile) {
-        display.handOver();
-        meanwhile();
-    }
+    const auto paint = [](Canvas& canvas) { director().draw(canvas); };
+    if (!recorded_) display.record(screenSize(), paint, picture_);
+    recorded_ = true;
+    display.draw(picture_);
+    const int drawCalls = static_cast<int>(picture_.runs().size());
+    display.handOver();
+    if (meanwhile) meanwhile();
+    display.record(screenSize(), paint, picture_);
     readBack();
-    return canvas.drawCalls();
+    return drawCalls;
 }
 
 SdlFloor::SdlFloor(const std::vector<Rect>& quads, std::string_view frameName) : texture_(nullptr, SDL_DestroyTexture) {

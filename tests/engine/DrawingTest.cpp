@@ -41,7 +41,8 @@ protected:
     }
 
     int drawCalls() {
-        Canvas canvas(engine.display(), screenSize(), {0, 0, 960, 640});
+        Picture picture;
+        Canvas canvas(engine.display(), picture, screenSize(), {0, 0, 960, 640});
         director().draw(canvas);
         canvas.flush();
         return canvas.drawCalls();

@@ -86,10 +86,16 @@ Display::Display(const std::string& title, PixelSize size, bool hidden) {
     if (isOpenGl(renderer)) glFlush_ = glFunction<void()>("glFlush");
 }
 
-void Display::present(Size screen, const Painter& paint, const std::function<void()>& meanwhile) {
+void Display::record(Size screen, const Painter& paint, Picture& picture) {
     PixelSize output;
     SDL_GetRendererOutputSize(renderer(), &output.width, &output.height);
-    paintInto(screen, letterbox(screen, output), paint);
+    Canvas canvas(*this, picture, screen, letterbox(screen, output));
+    paint(canvas);
+    canvas.flush();
+}
+
+void Display::present(const Picture& picture, const std::function<void()>& meanwhile) {
+    draw(picture);
     if (meanwhile) {
         handOver();
         meanwhile();
@@ -100,7 +106,11 @@ void Display::present(Size screen, const Painter& paint, const std::function<voi
 Bitmap Display::render(Size screen, PixelSize size, const Painter& paint) {
     const auto target = createTexture(size, SDL_TEXTUREACCESS_TARGET);
     SDL_SetRenderTarget(renderer(), target.get());
-    paintInto(screen, letterbox(screen, size), paint);
+    Picture picture;
+    Canvas canvas(*this, picture, screen, letterbox(screen, size));
+    paint(canvas);
+    canvas.flush();
+    draw(picture);
     Bitmap bitmap{size, std::vector<std::uint32_t>(std::size_t{1} * size.width * size.height)};
     SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                          size.width * kBytesPerPixel);
@@ -108,13 +118,16 @@ Bitmap Display::render(Size screen, PixelSize size, const Painter& paint) {
     return bitmap;
 }
 
-void Display::paintInto(Size screen, const Rect& viewport, const Painter& paint) {
+void Display::draw(const Picture& picture) {
     SDL_RenderSetClipRect(renderer(), nullptr);
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer());
-    Canvas canvas(*this, screen, viewport);
-    paint(canvas);
-    canvas.flush();
+    const Rect* clip = nullptr;
+    for (const Picture::Run& run : picture.runs()) {
+        if (!clip || run.clip != *clip) setClip(run.clip);
+        clip = &run.clip;
+        drawQuads(run.texture.get(), run.vertices);
+    }
 }
 
 Vec2 Display::toScreen(Size screen, Vec2 point) const {

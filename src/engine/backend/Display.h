@@ -19,19 +19,20 @@ public:
 
     Display(const std::string& title, PixelSize size, bool hidden);
 
-    /// Draws a screen of that many points into the window, as large as it fits between black bars. `meanwhile` runs
-    /// while the renderer turns the picture into pixels, before it is shown.
-    void present(Size screen, const Painter& paint, const std::function<void()>& meanwhile = {});
-    /// Draws it into a picture of that many pixels instead.
+    /// Draws a screen of that many points into a picture for the window, as large as it fits between black bars.
+    void record(Size screen, const Painter& paint, Picture& picture);
+    /// Shows a recorded picture. `meanwhile` runs while the renderer turns it into pixels, and may record the next one
+    /// into it.
+    void present(const Picture& picture, const std::function<void()>& meanwhile = {});
+    /// Draws a screen of that many points into a bitmap of that many pixels instead.
     Bitmap render(Size screen, PixelSize size, const Painter& paint);
     /// The screen point under a point of the window.
     Vec2 toScreen(Size screen, Vec2 windowPoint) const;
 
     void upload(Texture& texture);
     void ensureMipmaps(Texture& texture);
-    /// Four vertices a quadrangle; without a texture, in plain colour.
-    void drawQuads(Texture* texture, std::span<const Vertex> vertices);
-    void setClip(const Rect& pixels);
+    /// Clears the target and draws the picture into it.
+    void draw(const Picture& picture);
     /// Hands everything drawn so far to the renderer, which goes on with it while the caller does other work.
     void handOver();
 
@@ -39,7 +40,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
 
 private:
-    void paintInto(Size screen, const Rect& viewport, const Painter& paint);
+    void drawQuads(Texture* texture, std::span<const Vertex> vertices);
+    void setClip(const Rect& pixels);
     std::shared_ptr<SDL_Texture> createTexture(PixelSize size, int access);
 
     std::shared_ptr<SDL_Window> window_;

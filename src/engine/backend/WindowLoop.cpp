@@ -13,7 +13,11 @@ namespace engine {
 void WindowLoop::run() {
     using Clock = std::chrono::steady_clock;
     StepPacer pacer;
+    Display& display = engine_.display();
+    const auto paint = [](Canvas& canvas) { director().draw(canvas); };
     engine_.step();
+    Picture picture;
+    display.record(screenSize(), paint, picture);
     for (Clock::time_point last = Clock::now(); !engine_.isQuitting();) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 
@@ -24,12 +28,12 @@ void WindowLoop::run() {
             SDL_Delay(inBackground_ ? 50 : 1);
             continue;
         }
-        // A frame shows what the steps before it left; the next steps run while the renderer rasterises it.
-        engine_.display().present(
-            screenSize(), [](Canvas& canvas) { director().draw(canvas); },
-            [this, steps] {
-                for (int i = 0; i < steps; ++i) engine_.step();
-            });
+        // A frame shows what the steps before it left. The next steps, and the picture of what they leave, are made
+        // while the renderer rasterises it.
+        display.present(picture, [&] {
+            for (int i = 0; i < steps; ++i) engine_.step();
+            display.record(screenSize(), paint, picture);
+        });
     }
     setInBackground(true);
 }

@@ -30,12 +30,20 @@ std::array<double, 4> sliceEdges(double length, double low, double high) {
 
 }  // namespace
 
-Canvas::Canvas(Display& display, Size screen, Rect viewport)
+Picture::Run& Picture::add() {
+    if (used_ == runs_.size()) runs_.emplace_back();
+    Run& run = runs_[used_++];
+    run.vertices.clear();
+    return run;
+}
+
+Canvas::Canvas(Display& display, Picture& picture, Size screen, Rect viewport)
     : display_(display),
+      picture_(picture),
       viewport_(viewport),
       pixelsPerPoint_(viewport.height / screen.height),
       clips_{{0, 0, screen.width, screen.height}} {
-    applyClip();
+    picture_.clear();
 }
 
 bool Canvas::isVisible(const Rect& rect) const {
@@ -59,7 +67,7 @@ void Canvas::keepSmooth(const Transform& toScreen, const SpriteFrame& frame) {
 }
 
 void Canvas::drawFrame(const Transform& toScreen, const SpriteFrame& frame, Paint paint) {
-    quad(toScreen, frame.trimmed, frame.texture.get(), frame.uv, paint);
+    quad(toScreen, frame.trimmed, frame.texture, frame.uv, paint);
 }
 
 void Canvas::drawStretched(const Transform& toScreen, const SpriteFrame& frame, Size size, Paint paint) {
@@ -81,7 +89,7 @@ void Canvas::drawStretched(const Transform& toScreen, const SpriteFrame& frame, 
             const Rect piece{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             const Rect uv{frame.uv.x + us[column] * frame.uv.width, frame.uv.top() - vs[row + 1] * frame.uv.height,
                           (us[column + 1] - us[column]) * frame.uv.width, (vs[row + 1] - vs[row]) * frame.uv.height};
-            if (piece.width > 0 && piece.height > 0) quad(toScreen, piece, frame.texture.get(), uv, paint);
+            if (piece.width > 0 && piece.height > 0) quad(toScreen, piece, frame.texture, uv, paint);
         }
 }
 
@@ -89,7 +97,7 @@ void Canvas::drawPart(const Transform& toScreen, const SpriteFrame& frame, const
                       Paint paint) {
     const Rect& box = frame.trimmed;
     if (!isVisible(toScreen.bounds(box))) return;
-    std::vector<Vertex>& vertices = batchFor(frame.texture.get());
+    std::vector<Vertex>& vertices = batchFor(frame.texture);
     for (const Vec2 corner : corners)
         vertices.push_back(vertex(toPixels(toScreen.apply(corner)), premultiplied(paint),
                                   frame.uv.x + (corner.x - box.x) / box.width * frame.uv.width,
@@ -97,10 +105,12 @@ void Canvas::drawPart(const Transform& toScreen, const SpriteFrame& frame, const
 }
 
 void Canvas::fill(const Transform& toScreen, const Rect& rect, Paint paint) {
-    quad(toScreen, rect, nullptr, {}, paint);
+    static const std::shared_ptr<Texture> plainColour;
+    quad(toScreen, rect, plainColour, {}, paint);
 }
 
-void Canvas::quad(const Transform& toScreen, const Rect& rect, Texture* texture, const Rect& uv, Paint paint) {
+void Canvas::quad(const Transform& toScreen, const Rect& rect, const std::shared_ptr<Texture>& texture, const Rect& uv,
+                  Paint paint) {
     if (!isVisible(toScreen.bounds(rect))) return;
     const auto color = premultiplied(paint);
     const auto corner = [&](double x, double y) { return toPixels(toScreen.apply({x, y})); };
@@ -111,7 +121,7 @@ void Canvas::quad(const Transform& toScreen, const Rect& rect, Texture* texture,
                                      vertex(corner(rect.x, rect.top()), color, uv.x, uv.y)});
 }
 
-std::vector<Vertex>& Canvas::batchFor(Texture* texture) {
+std::vector<Vertex>& Canvas::batchFor(const std::shared_ptr<Texture>& texture) {
     for (std::size_t i = 0; i < open_; ++i)
         if (batches_[i].texture == texture && (groupDepth_ > 0 || i + 1 == open_)) return batches_[i].vertices;
     if (groupDepth_ == 0) flush();
@@ -121,10 +131,12 @@ std::vector<Vertex>& Canvas::batchFor(Texture* texture) {
 }
 
 void Canvas::flush() {
+    const Rect clip = clipInPixels();
     for (Batch& batch : std::span(batches_).first(std::exchange(open_, 0))) {
-        display_.drawQuads(batch.texture, batch.vertices);
-        batch.vertices.clear();
-        ++drawCalls_;
+        Picture::Run& run = picture_.add();
+        run.texture = std::move(batch.texture);
+        run.clip = clip;
+        std::swap(run.vertices, batch.vertices);  // The batch takes over the run's memory of an earlier frame.
     }
 }
 
@@ -138,20 +150,19 @@ void Canvas::endGroup() {
 }
 
 void Canvas::pushClip(const Rect& screenRect) {
+    flush();
     clips_.push_back(intersection(clips_.back(), screenRect));
-    applyClip();
 }
 
 void Canvas::popClip() {
+    flush();
     clips_.pop_back();
-    applyClip();
 }
 
-void Canvas::applyClip() {
-    flush();
+Rect Canvas::clipInPixels() const {
     const Rect& clip = clips_.back();
     const Vec2 corner = toPixels({clip.x, clip.top()});
-    display_.setClip({corner.x, corner.y, clip.width * pixelsPerPoint_, clip.height * pixelsPerPoint_});
+    return {corner.x, corner.y, clip.width * pixelsPerPoint_, clip.height * pixelsPerPoint_};
 }
 
 }  // namespace engine

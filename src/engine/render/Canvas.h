@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -24,13 +25,33 @@ struct Vertex {
     float u, v;
 };
 
+/// A frame as the renderer takes it: runs of quads, each of one texture within one clip. Keeps its memory for the
+/// next frame, and holds its textures until then.
+class Picture {
+public:
+    struct Run {
+        std::shared_ptr<Texture> texture;  ///< None for plain colour.
+        Rect clip;                         ///< Pixels from the target's top left.
+        std::vector<Vertex> vertices;      ///< Four a quadrangle.
+    };
+
+    std::span<const Run> runs() const { return std::span(runs_).first(used_); }
+    void clear() { used_ = 0; }
+    /// A new last run, empty.
+    Run& add();
+
+private:
+    std::vector<Run> runs_;  ///< The first `used_` are drawn; the others keep their memory for later.
+    std::size_t used_ = 0;
+};
+
 /// What nodes draw on, in screen points. It drops what lies off the screen, and gathers the rest into one batch for
 /// each run of a texture. Additive pictures need no batch of their own: with premultiplied colours they are simply
 /// drawn with an alpha of 0.
 class Canvas {
 public:
-    /// The screen's points cover `viewport`, which is in pixels from the target's top left.
-    Canvas(Display& display, Size screen, Rect viewport);
+    /// The screen's points cover `viewport`, which is in pixels from the target's top left. Starts `picture` anew.
+    Canvas(Display& display, Picture& picture, Size screen, Rect viewport);
 
     double pixelsPerPoint() const { return pixelsPerPoint_; }
     bool isVisible(const Rect& screenRect) const;
@@ -54,29 +75,30 @@ public:
     void beginGroup();
     void endGroup();
 
-    /// Hands over whatever is still gathered.
+    /// Adds whatever is still gathered to the picture.
     void flush();
-    int drawCalls() const { return drawCalls_; }
+    int drawCalls() const { return static_cast<int>(picture_.runs().size()); }
 
 private:
     struct Batch {
-        Texture* texture = nullptr;
+        std::shared_ptr<Texture> texture;
         std::vector<Vertex> vertices;
     };
 
-    void quad(const Transform& toScreen, const Rect& rect, Texture* texture, const Rect& uv, Paint paint);
-    std::vector<Vertex>& batchFor(Texture* texture);
+    void quad(const Transform& toScreen, const Rect& rect, const std::shared_ptr<Texture>& texture, const Rect& uv,
+              Paint paint);
+    std::vector<Vertex>& batchFor(const std::shared_ptr<Texture>& texture);
     Vec2 toPixels(Vec2 screenPoint) const;
-    void applyClip();
+    Rect clipInPixels() const;
 
     Display& display_;
+    Picture& picture_;
     Rect viewport_;
     double pixelsPerPoint_;
     std::vector<Rect> clips_;
     std::vector<Batch> batches_;  ///< The first `open_` are in use; the others keep their memory for later.
     std::size_t open_ = 0;
     int groupDepth_ = 0;
-    int drawCalls_ = 0;
 };
 
 }  // namespace engine
