@@ -1,5 +1,7 @@
 #include "bench/SdlFloor.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/backend/Display.h"
 #include "engine/render/Assets.h"
@@ -19,23 +21,29 @@ void readBack() {
     SDL_RenderReadPixels(renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
+void paintScene(Canvas& canvas) {
+    director().draw(canvas);
+}
+
 }  // namespace
 
 int drawFrame() {
-    FramePipeline frames;
-    return frames.draw({});
+    Display& display = Engine::current().display();
+    Picture picture;
+    display.record(screenSize(), paintScene, picture);
+    display.draw(picture);
+    readBack();
+    return static_cast<int>(picture.runs().size());
 }
 
 int FramePipeline::draw(const std::function<void()>& meanwhile) {
     Display& display = Engine::current().display();
-    const auto paint = [](Canvas& canvas) { director().draw(canvas); };
-    if (!recorded_) display.record(screenSize(), paint, picture_);
-    recorded_ = true;
+    if (!std::exchange(recorded_, true)) display.record(screenSize(), paintScene, picture_);
     display.draw(picture_);
     const int drawCalls = static_cast<int>(picture_.runs().size());
     display.handOver();
-    if (meanwhile) meanwhile();
-    display.record(screenSize(), paint, picture_);
+    meanwhile();
+    display.record(screenSize(), paintScene, picture_);
     readBack();
     return drawCalls;
 }
