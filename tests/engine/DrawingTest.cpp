@@ -114,6 +114,20 @@ TEST_F(Drawing, SkeletonsPoseTheirBonesAndReportEveryEventOnce) {
     EXPECT_NEAR(arm.boneAngle("pt"), 90, 1e-9);
 }
 
+TEST_F(Drawing, SkeletonsReadAheadArriveAtTheNextStepOrFailThere) {
+    write("arm.skel.json", R"({"bones": [{"name": "arm", "pos": [10, 0]}], "movements": {}})");
+    write("torn.skel.json", R"({"bones": [)");
+    std::vector<std::string> arrived;
+    for (const std::string name : {"arm", "torn"}) {
+        assets().readSkeletonAhead(name);
+        assets().loadSkeletonAsync(name, scene(), [&arrived, name] { arrived.push_back(name); });
+    }
+    EXPECT_TRUE(arrived.empty());
+    EXPECT_THAT([this] { wait(kStep); }, ThrowsMessage<Fault>(HasSubstr("torn.skel.json")));
+    EXPECT_THAT(arrived, ElementsAre("arm"));
+    EXPECT_NE(assets().skeleton("arm"), nullptr);
+}
+
 TEST_F(Drawing, TextWrapsAndShrinksBeforeItIsClipped) {
     for (const std::string text :
          {"Hold the line until the storm has passed", "嵐が過ぎるまで戦線を守り抜くのだ、勇者たちよ",

@@ -26,6 +26,11 @@ SpriteFrame readFrame(const nlohmann::json& entry, const std::shared_ptr<Texture
             {slice[0], slice[1], slice[2], slice[3]}};
 }
 
+/// Skeletons are known by the last part of their base name.
+std::string skeletonName(const std::string& base) {
+    return base.substr(base.rfind('/') + 1);
+}
+
 template <class Cache>
 void dropUnheld(Cache& cache) {
     std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
@@ -65,21 +70,39 @@ void Assets::pinSheet(const std::string& base) {
 }
 
 void Assets::loadSkeleton(const std::string& base) {
-    const std::string name = base.substr(base.rfind('/') + 1);
-    if (!skeletons_.contains(name))
-        skeletons_[name] = std::make_shared<Skeleton>(Skeleton::read(base, readJsonResource(base + ".skel.json")));
+    if (!skeletons_.contains(skeletonName(base))) addSkeleton(base, readJsonResource(base + ".skel.json"));
+}
+
+void Assets::addSkeleton(const std::string& base, const nlohmann::json& json) {
+    skeletons_[skeletonName(base)] = std::make_shared<Skeleton>(Skeleton::read(base, json));
 }
 
 void Assets::loadSheetAsync(const std::string& base, Node& owner, std::function<void()> done) {
-    loads_.push_back({texture(base + ".png"), {}, [this, base] { loadSheet(base); }, owner, std::move(done)});
+    loads_.push_back({texture(base + ".png"), {}, {}, [this, base] { loadSheet(base); }, owner, std::move(done)});
+}
+
+void Assets::readSkeletonAhead(const std::string& base) {
+    // Only building the skeleton needs this thread, as it looks up frames; a large file takes longer to parse.
+    if (!skeletons_.contains(skeletonName(base)) && !readingAhead_.contains(base))
+        readingAhead_[base] = std::make_shared<std::future<nlohmann::json>>(
+            std::async(std::launch::async, readJsonFile, resourcePath(base + ".skel.json")));
 }
 
 void Assets::loadSkeletonAsync(const std::string& base, Node& owner, std::function<void()> done) {
-    loads_.push_back({nullptr, {}, [this, base] { loadSkeleton(base); }, owner, std::move(done)});
+    readSkeletonAhead(base);
+    std::shared_ptr<std::future<nlohmann::json>> data;
+    if (const auto reading = readingAhead_.find(base); reading != readingAhead_.end()) {
+        data = reading->second;
+        readingAhead_.erase(reading);
+    }
+    const auto finish = [this, base, data] {
+        if (!skeletons_.contains(skeletonName(base))) data ? addSkeleton(base, data->get()) : loadSkeleton(base);
+    };
+    loads_.push_back({nullptr, {}, data, finish, owner, std::move(done)});
 }
 
 void Assets::loadPictureAsync(const std::string& file, Node& owner, std::function<void()> done) {
-    loads_.push_back({texture(file), {}, [this, file] { picture(file); }, owner, std::move(done)});
+    loads_.push_back({texture(file), {}, {}, [this, file] { picture(file); }, owner, std::move(done)});
 }
 
 void Assets::startDecoding() {
@@ -92,7 +115,10 @@ void Assets::step() {
     bool uploaded = false;  // One upload a step keeps the steps short.
     for (std::size_t due = loads_.size(); due > 0 && !uploaded; --due) {
         if (window_) startDecoding();
-        if (Load& next = loads_.front(); next.pixels.valid()) {
+        Load& next = loads_.front();
+        // Without a window a load completes at the next step, however long it takes; with one, when it is ready.
+        if (window_ && next.data && next.data->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (next.pixels.valid()) {
             if (next.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
             if (next.owner && !next.texture->isUploaded()) {
                 next.texture->provide(next.pixels.get());
@@ -143,6 +169,7 @@ void Assets::storeAnimation(const std::string& name, std::shared_ptr<const Frame
 }
 
 void Assets::dropUnused() {
+    readingAhead_.clear();  // Whoever asked for these is gone.
     dropUnheld(skeletons_);
     dropUnheld(sheets_);
     dropUnheld(pictures_);

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -35,6 +37,8 @@ public:
     /// Load in the background and call back on a later step, in order of asking, unless `owner` has gone by then.
     void loadSheetAsync(const std::string& base, Node& owner, std::function<void()> done);
     void loadSkeletonAsync(const std::string& base, Node& owner, std::function<void()> done);
+    /// Starts reading a skeleton's file on another thread, for a `loadSkeletonAsync` that will follow.
+    void readSkeletonAhead(const std::string& base);
     void loadPictureAsync(const std::string& file, Node& owner, std::function<void()> done);
 
     bool hasFrame(std::string_view name) const { return frames_.contains(name); }
@@ -61,6 +65,7 @@ private:
     struct Load {
         std::shared_ptr<Texture> texture;
         std::future<Bitmap> pixels;
+        std::shared_ptr<std::future<nlohmann::json>> data;  ///< A file being parsed on another thread.
         std::function<void()> finish;
         Handle<Node> owner;
         std::function<void()> done;
@@ -70,6 +75,7 @@ private:
     };
 
     std::shared_ptr<Texture> texture(const std::string& file);
+    void addSkeleton(const std::string& base, const nlohmann::json& json);
     void startDecoding();
 
     Display* window_;
@@ -79,6 +85,7 @@ private:
     std::unordered_map<std::string, std::weak_ptr<const SpriteFrame>, NameHash, std::equal_to<>> frames_;
     std::map<std::string, Frame> pictures_;
     std::unordered_map<std::string, std::shared_ptr<const Skeleton>> skeletons_;
+    std::map<std::string, std::shared_ptr<std::future<nlohmann::json>>> readingAhead_;
     std::unordered_map<std::string, std::shared_ptr<const FrameAnimation>> animations_;
     std::map<std::string, std::shared_ptr<const BitmapFont>> fonts_;
     std::deque<Load> loads_;

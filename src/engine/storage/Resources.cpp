@@ -50,11 +50,17 @@ fs::path resourcePath(std::string_view name) {
 }
 
 nlohmann::json readJsonResource(std::string_view name) {
-    std::ifstream file(resourcePath(name));
+    return readJsonFile(resourcePath(name));
+}
+
+nlohmann::json readJsonFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    // Parsing a string is much faster than parsing the stream.
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     try {
-        return nlohmann::json::parse(file);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& error) {
-        fail("malformed file \"{}\": {}", name, error.what());
+        fail("malformed file \"{}\": {}", path.string(), error.what());
     }
 }
 

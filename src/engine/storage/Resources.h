@@ -18,6 +18,8 @@ std::filesystem::path resourcePath(std::string_view name);
 
 /// Fails, naming the file, when it is missing or malformed.
 nlohmann::json readJsonResource(std::string_view name);
+/// As `readJsonResource`, for a file that has been found already. Safe on any thread.
+nlohmann::json readJsonFile(const std::filesystem::path& file);
 
 /// Counts the files looked up so far, so that a test can tell that a stretch of play read nothing.
 std::size_t resourceLookups();

@@ -22,6 +22,7 @@ std::unique_ptr<Armature> playArmaWithCallBack(const std::string& name, std::str
 
 void loadArmaTextureSingle(Node& owner, const std::string& skeleton, const std::string& sheet,
                            std::function<void()> callback) {
+    assets().readSkeletonAhead(skeleton);
     assets().loadSheetAsync(sheet, owner, [&owner, skeleton, callback = std::move(callback)] {
         assets().loadSkeletonAsync(skeleton, owner, callback);
     });

@@ -18,6 +18,8 @@ namespace game {
 namespace {
 
 constexpr int kNests = 40;
+/// Each nest loads in two steps; its large skeleton file needs a few more to be read on another thread.
+constexpr int kNestsReadAhead = 4;
 /// The buttons are built from this far before the current stage, so that those in view come first.
 constexpr int kStagesOfLeadIn = 10;
 
@@ -67,6 +69,8 @@ void worldLayer::buildHall() {
 }
 
 void worldLayer::loadNest(int castleId) {
+    for (int ahead = castleId + 1; ahead <= std::min(castleId + kNestsReadAhead, kNests); ++ahead)
+        assets().readSkeletonAhead(fmt::format("castle/nest{}", ahead));
     const std::string name = fmt::format("nest{}", castleId);
     loadArmaTextureSingle(*this, "castle/" + name, "castle/" + name, [this, name, castleId] {
         replaceWidget(map_.get("nest/" + name), playArmaWithCallBack(name, "idle1", {}, Afterwards::keep));
