@@ -176,12 +176,15 @@ void Steward::upgradeTeam() {
         hands_.buySkillLevel(castle);
 }
 
-/// The bench fills the assist grids, and counts for bounties.
+/// The bench fills the assist grids, and counts for bounties. Item skills are unlocked for the bounties too, but only
+/// the ones in the team are worth raising.
 void Steward::growBench() {
-    for (const int slot : openSlots({SlotType::soldier, SlotType::boss, SlotType::castle}))
-        for (const UnitRef unit : candidatesFor(slot))
+    for (const int slot : openSlots({SlotType::soldier, SlotType::boss, SlotType::castle, SlotType::itemSkill}))
+        for (const UnitRef unit : candidatesFor(slot)) {
+            if (unit.type == cardType::skill && isOwned(unit)) continue;
             if (const NextLevel next = nextLevelOf(unit); next.isWithinReach() && hasPlentyFor(next.price))
                 hands_.buyLevel(slot, unit);
+        }
 }
 
 void Steward::unlockCells() {
