@@ -42,7 +42,7 @@ protected:
 
     int drawCalls() {
         Picture picture;
-        Canvas canvas(engine.display(), picture, screenSize(), {0, 0, 960, 640});
+        Canvas canvas(engine.display(), picture, screenSize(), {960, 640}, {0, 0, 960, 640});
         director().draw(canvas);
         canvas.flush();
         return canvas.drawCalls();
@@ -112,6 +112,17 @@ TEST_F(Drawing, SkeletonsPoseTheirBonesAndReportEveryEventOnce) {
     EXPECT_EQ(counts["swing"], 1);
     EXPECT_NEAR(arm.bonePosition("pt").x, 60, 1e-9);
     EXPECT_NEAR(arm.boneAngle("pt"), 90, 1e-9);
+}
+
+TEST_F(Drawing, APictureHoldsTheTexturesOfItsLastFrameOnly) {
+    Picture picture;
+    const auto texture = std::make_shared<Texture>(Bitmap{{1, 1}, {kWhitePixel}});
+    picture.clear({960, 640});
+    for (int run = 0; run < 3; ++run) picture.add().texture = texture;
+    picture.clear({960, 640});
+    picture.add();
+    EXPECT_EQ(texture.use_count(), 1);
+    EXPECT_EQ(picture.runs().size(), 1u);
 }
 
 TEST_F(Drawing, SkeletonsReadAheadArriveAtTheNextStepOrFailThere) {

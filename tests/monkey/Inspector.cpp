@@ -1,5 +1,7 @@
 #include "monkey/Inspector.h"
 
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Time.h"
@@ -45,10 +47,23 @@ void checkAmounts() {
             if (unit.energy < 0) fail("{} has {} energy", unitName({type, ID}), unit.energy);
 }
 
+/// Whether the word stands in the text on its own, and not inside a longer one, as "null" does in French "nulle".
+bool hasWord(std::string_view text, std::string_view word) {
+    const auto isLetter = [](char byte) {
+        return std::isalpha(static_cast<unsigned char>(byte)) || static_cast<unsigned char>(byte) >= 0x80;
+    };
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end]))) return true;
+    }
+    return false;
+}
+
 void checkText(const Label& label) {
     // No-one's language says these, and a hole in a pack or a format does.
-    for (const std::string_view hole : {kMissingText, std::string_view("%d"), std::string_view("%s")})
-        if (label.text().find(hole) != std::string::npos) fail("{} reads \"{}\"", label.path(), label.text());
+    const std::string& text = label.text();
+    if (hasWord(text, kMissingText) || text.find("%d") != std::string::npos || text.find("%s") != std::string::npos)
+        fail("{} reads \"{}\"", label.path(), text);
 }
 
 json savedVariables() {

@@ -86,12 +86,21 @@ Display::Display(const std::string& title, PixelSize size, bool hidden) {
     if (isOpenGl(renderer)) glFlush_ = glFunction<void()>("glFlush");
 }
 
-void Display::record(Size screen, const Painter& paint, Picture& picture) {
+PixelSize Display::outputSize() const {
     PixelSize output;
     SDL_GetRendererOutputSize(renderer(), &output.width, &output.height);
-    Canvas canvas(*this, picture, screen, letterbox(screen, output));
+    return output;
+}
+
+void Display::record(Size screen, const Painter& paint, Picture& picture) {
+    const PixelSize output = outputSize();
+    Canvas canvas(*this, picture, screen, output, letterbox(screen, output));
     paint(canvas);
     canvas.flush();
+}
+
+bool Display::fits(const Picture& picture) const {
+    return picture.target() == outputSize();
 }
 
 void Display::present(const Picture& picture, const std::function<void()>& meanwhile) {
@@ -107,7 +116,7 @@ Bitmap Display::render(Size screen, PixelSize size, const Painter& paint) {
     const auto target = createTexture(size, SDL_TEXTUREACCESS_TARGET);
     SDL_SetRenderTarget(renderer(), target.get());
     Picture picture;
-    Canvas canvas(*this, picture, screen, letterbox(screen, size));
+    Canvas canvas(*this, picture, screen, size, letterbox(screen, size));
     paint(canvas);
     canvas.flush();
     draw(picture);

@@ -21,6 +21,8 @@ public:
 
     /// Draws a screen of that many points into a picture for the window, as large as it fits between black bars.
     void record(Size screen, const Painter& paint, Picture& picture);
+    /// Whether the picture was recorded for the window as large as it is now.
+    bool fits(const Picture& picture) const;
     /// Shows a recorded picture. `meanwhile` runs while the renderer turns it into pixels, and may record the next one
     /// into it.
     void present(const Picture& picture, const std::function<void()>& meanwhile = {});
@@ -40,6 +42,7 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
 
 private:
+    PixelSize outputSize() const;
     void drawQuads(Texture* texture, std::span<const Vertex> vertices);
     void setClip(const Rect& pixels);
     std::shared_ptr<SDL_Texture> createTexture(PixelSize size, int access);

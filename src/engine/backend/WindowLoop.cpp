@@ -30,6 +30,7 @@ void WindowLoop::run() {
         }
         // A frame shows what the steps before it left. The next steps, and the picture of what they leave, are made
         // while the renderer rasterises it.
+        if (!display.fits(picture)) display.record(screenSize(), paint, picture);  // The window was resized.
         display.present(picture, [&] {
             for (int i = 0; i < steps; ++i) engine_.step();
             display.record(screenSize(), paint, picture);

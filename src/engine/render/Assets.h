@@ -37,7 +37,8 @@ public:
     /// Load in the background and call back on a later step, in order of asking, unless `owner` has gone by then.
     void loadSheetAsync(const std::string& base, Node& owner, std::function<void()> done);
     void loadSkeletonAsync(const std::string& base, Node& owner, std::function<void()> done);
-    /// Starts reading a skeleton's file on another thread, for a `loadSkeletonAsync` that will follow.
+    /// Starts reading a skeleton's file on another thread, for a `loadSkeletonAsync` that will follow. What nobody
+    /// loads after all is dropped by `dropUnused`.
     void readSkeletonAhead(const std::string& base);
     void loadPictureAsync(const std::string& file, Node& owner, std::function<void()> done);
 

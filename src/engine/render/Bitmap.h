@@ -9,6 +9,8 @@ namespace engine {
 struct PixelSize {
     int width = 0;
     int height = 0;
+
+    friend bool operator==(PixelSize, PixelSize) = default;
 };
 
 /// Pixels in main memory, top row first, each 0xAARRGGBB with the colours multiplied by the alpha: blending and

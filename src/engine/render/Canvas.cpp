@@ -30,6 +30,12 @@ std::array<double, 4> sliceEdges(double length, double low, double high) {
 
 }  // namespace
 
+void Picture::clear(PixelSize target) {
+    for (Run& run : std::span(runs_).first(used_)) run.texture.reset();
+    used_ = 0;
+    target_ = target;
+}
+
 Picture::Run& Picture::add() {
     if (used_ == runs_.size()) runs_.emplace_back();
     Run& run = runs_[used_++];
@@ -37,13 +43,13 @@ Picture::Run& Picture::add() {
     return run;
 }
 
-Canvas::Canvas(Display& display, Picture& picture, Size screen, Rect viewport)
+Canvas::Canvas(Display& display, Picture& picture, Size screen, PixelSize target, Rect viewport)
     : display_(display),
       picture_(picture),
       viewport_(viewport),
       pixelsPerPoint_(viewport.height / screen.height),
       clips_{{0, 0, screen.width, screen.height}} {
-    picture_.clear();
+    picture_.clear(target);
 }
 
 bool Canvas::isVisible(const Rect& rect) const {

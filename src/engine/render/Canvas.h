@@ -36,13 +36,17 @@ public:
     };
 
     std::span<const Run> runs() const { return std::span(runs_).first(used_); }
-    void clear() { used_ = 0; }
+    /// The size in pixels of the target that it was recorded for.
+    PixelSize target() const { return target_; }
+    /// Starts it anew for a target of that size. It lets go of its textures, and keeps its memory.
+    void clear(PixelSize target);
     /// A new last run, empty.
     Run& add();
 
 private:
     std::vector<Run> runs_;  ///< The first `used_` are drawn; the others keep their memory for later.
     std::size_t used_ = 0;
+    PixelSize target_;
 };
 
 /// What nodes draw on, in screen points. It drops what lies off the screen, and gathers the rest into one batch for
@@ -50,8 +54,9 @@ private:
 /// drawn with an alpha of 0.
 class Canvas {
 public:
-    /// The screen's points cover `viewport`, which is in pixels from the target's top left. Starts `picture` anew.
-    Canvas(Display& display, Picture& picture, Size screen, Rect viewport);
+    /// The screen's points cover `viewport`, which is in pixels from the top left of a target of that size. Starts
+    /// `picture` anew.
+    Canvas(Display& display, Picture& picture, Size screen, PixelSize target, Rect viewport);
 
     double pixelsPerPoint() const { return pixelsPerPoint_; }
     bool isVisible(const Rect& screenRect) const;

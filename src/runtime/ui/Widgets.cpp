@@ -35,7 +35,9 @@ public:
         risen_ = risen;
         if (elapsed_ < kGrowing + kFading - kTimeSlack) return std::nullopt;
         label.removeFromParent();
-        return elapsed_ - kGrowing - kFading;
+        const double left = std::max(0.0, elapsed_ - kGrowing - kFading);
+        *this = {};
+        return left;
     }
 
 private:
