@@ -82,7 +82,7 @@ Skeleton::Movement readMovement(const Skeleton& skeleton, const std::string& nam
 }  // namespace
 
 Skeleton Skeleton::read(const std::string& base, const json& json) {
-    Skeleton skeleton{.name = base.substr(base.rfind('/') + 1)};
+    Skeleton skeleton{.name = nameOf(base)};
     try {
         for (const auto& bone : json.at("bones")) skeleton.bones.push_back(readBone(skeleton, bone));
         for (const auto& [movement, entry] : json.at("movements").items())

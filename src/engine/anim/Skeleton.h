@@ -61,6 +61,8 @@ struct Skeleton {
 
     /// `base` is the file's name without ".skel.json", as "castle/nest3"; the skeleton is named by its last part.
     static Skeleton read(const std::string& base, const nlohmann::json& json);
+    /// A skeleton is known by the last part of its base name, as "nest3" of "castle/nest3".
+    static std::string nameOf(const std::string& base) { return base.substr(base.rfind('/') + 1); }
 
     /// A name that the skeleton lacks is a fault.
     int boneIndex(std::string_view bone) const;

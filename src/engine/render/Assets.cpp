@@ -26,11 +26,6 @@ SpriteFrame readFrame(const nlohmann::json& entry, const std::shared_ptr<Texture
             {slice[0], slice[1], slice[2], slice[3]}};
 }
 
-/// Skeletons are known by the last part of their base name.
-std::string skeletonName(const std::string& base) {
-    return base.substr(base.rfind('/') + 1);
-}
-
 template <class Cache>
 void dropUnheld(Cache& cache) {
     std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
@@ -70,11 +65,11 @@ void Assets::pinSheet(const std::string& base) {
 }
 
 void Assets::loadSkeleton(const std::string& base) {
-    if (!skeletons_.contains(skeletonName(base))) addSkeleton(base, readJsonResource(base + ".skel.json"));
+    if (!skeletons_.contains(Skeleton::nameOf(base))) addSkeleton(base, readJsonResource(base + ".skel.json"));
 }
 
 void Assets::addSkeleton(const std::string& base, const nlohmann::json& json) {
-    skeletons_[skeletonName(base)] = std::make_shared<Skeleton>(Skeleton::read(base, json));
+    skeletons_[Skeleton::nameOf(base)] = std::make_shared<Skeleton>(Skeleton::read(base, json));
 }
 
 void Assets::loadSheetAsync(const std::string& base, Node& owner, std::function<void()> done) {
@@ -83,7 +78,7 @@ void Assets::loadSheetAsync(const std::string& base, Node& owner, std::function<
 
 void Assets::readSkeletonAhead(const std::string& base) {
     // Only building the skeleton needs this thread, as it looks up frames; a large file takes longer to parse.
-    if (!skeletons_.contains(skeletonName(base)) && !readingAhead_.contains(base))
+    if (!skeletons_.contains(Skeleton::nameOf(base)) && !readingAhead_.contains(base))
         readingAhead_[base] = std::make_shared<std::future<nlohmann::json>>(
             std::async(std::launch::async, readJsonFile, resourcePath(base + ".skel.json")));
 }
@@ -96,7 +91,7 @@ void Assets::loadSkeletonAsync(const std::string& base, Node& owner, std::functi
         readingAhead_.erase(reading);
     }
     const auto finish = [this, base, data] {
-        if (!skeletons_.contains(skeletonName(base))) data ? addSkeleton(base, data->get()) : loadSkeleton(base);
+        if (!skeletons_.contains(Skeleton::nameOf(base))) data ? addSkeleton(base, data->get()) : loadSkeleton(base);
     };
     loads_.push_back({nullptr, {}, data, finish, owner, std::move(done)});
 }
