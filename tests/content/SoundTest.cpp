@@ -44,6 +44,14 @@ Wave ending(const Wave& wave, double seconds) {
     return {wave.end() - std::min(wave.size(), framesIn(seconds) * kChannels), wave.end()};
 }
 
+/// The largest step from one sample to the next, either channel.
+float steepestStep(const Wave& wave) {
+    float steepest = 0;
+    for (std::size_t i = kChannels; i < wave.size(); ++i)
+        steepest = std::max(steepest, std::abs(wave[i] - wave[i - kChannels]));
+    return steepest;
+}
+
 /// How sharply the signal bends at each sample. A click is a bend far sharper than those around it.
 Wave bends(const Wave& wave) {
     Wave result;
@@ -58,6 +66,13 @@ Wave acrossSeam(const Wave& loop, double seconds) {
     return seam;
 }
 
+/// The last frame of the loop, then its first: what the ear hears as it wraps round.
+Wave seam(const Wave& loop) {
+    Wave frames(loop.end() - kChannels, loop.end());
+    frames.insert(frames.end(), loop.begin(), loop.begin() + kChannels);
+    return frames;
+}
+
 /// Gives the piece's loudness.
 double checkPiece(const std::string& name) {
     SCOPED_TRACE(name);
@@ -65,15 +80,18 @@ double checkPiece(const std::string& name) {
     EXPECT_GE(loop.size(), framesIn(45) * kChannels);
     EXPECT_LT(bake::peakOf(loop), 1);
 
-    // An encoder's priming or padding would leave near silence on one side of the seam.
-    const float ringing = bake::peakOf(ending(loop, 0.05));
+    // The encoder's priming and padding would leave a few milliseconds of near silence at one end, and a jump where
+    // the last sample meets the first.
+    constexpr double kNear = 0.01;
+    const float ringing = std::max(bake::peakOf(ending(loop, kNear)), bake::peakOf(opening(loop, kNear)));
     EXPECT_GT(ringing, 0.005);
-    EXPECT_GT(bake::peakOf(ending(loop, 0.003)), ringing / 8);
-    EXPECT_GT(bake::peakOf(opening(loop, 0.003)), ringing / 8);
-
+    EXPECT_GT(bake::peakOf(ending(loop, 0.002)), ringing / 8) << "ends in silence";
+    EXPECT_GT(bake::peakOf(opening(loop, 0.002)), ringing / 8) << "starts with silence";
+    EXPECT_LE(steepestStep(seam(loop)), std::max(steepestStep(ending(loop, kNear)), steepestStep(opening(loop, kNear))))
+        << "jumps as it wraps round";
     const float sharpestNearby =
         std::max(bake::peakOf(bends(ending(loop, 0.05))), bake::peakOf(bends(opening(loop, 0.05))));
-    EXPECT_LE(bake::peakOf(bends(acrossSeam(loop, 0.001))), sharpestNearby);
+    EXPECT_LE(bake::peakOf(bends(acrossSeam(loop, 0.001))), sharpestNearby) << "bends sharply as it wraps round";
     return bake::integratedLoudness(loop);
 }
 
