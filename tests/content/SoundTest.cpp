@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/audio/Clip.h"
 #include "engine/storage/Resources.h"
@@ -19,21 +21,40 @@ Wave decode(const std::string& folder, const std::string& name) {
     return engine::Clip::decode(engine::resourcePath("audio/" + folder + "/" + name + ".m4a")).samples;
 }
 
+std::vector<std::string> column(const std::string& table, const char* name) {
+    std::vector<std::string> cells;
+    for (const auto& row : engine::readJsonResource("conf/" + table + ".json")) cells.push_back(row.at(name));
+    return cells;
+}
+
+/// The files of the soldiers' and bosses' sounds, by event ("atk", "hurt", "sk").
+std::map<std::string, std::set<std::string>> unitSounds() {
+    std::map<std::string, std::set<std::string>> files;
+    for (const std::string& cell : column("config_soldier", "sfx")) {
+        std::istringstream items(cell);
+        for (std::string item; std::getline(items, item, '|');)
+            files[item.substr(0, item.find('-'))].insert(item.substr(item.find('-') + 1));
+    }
+    return files;
+}
+
 std::set<std::string> namedEffects() {
     std::set<std::string> names;
-    const auto column = [](const std::string& table, const char* name) {
-        std::vector<std::string> cells;
-        for (const auto& row : engine::readJsonResource("conf/" + table + ".json")) cells.push_back(row.at(name));
-        return cells;
-    };
     for (const auto& cells :
          {column("config_audio", "name"), column("config_skill", "sfx"), column("config_castleSkill", "sfx")})
         names.insert(cells.begin(), cells.end());
-    for (const std::string& cell : column("config_soldier", "sfx")) {
-        std::istringstream items(cell);
-        for (std::string item; std::getline(items, item, '|');) names.insert(item.substr(item.find('-') + 1));
-    }
+    for (const auto& [event, files] : unitSounds()) names.insert(files.begin(), files.end());
     return names;
+}
+
+std::string fileOfCue(const std::string& cue) {
+    for (const auto& row : engine::readJsonResource("conf/config_audio.json"))
+        if (row.at("ID") == cue) return row.at("name");
+    throw std::out_of_range(cue);
+}
+
+double secondsOf(const Wave& wave) {
+    return static_cast<double>(wave.size() / kChannels) / engine::kSampleRate;
 }
 
 Wave opening(const Wave& wave, double seconds) {
@@ -105,6 +126,26 @@ TEST(Sound, EveryNamedEffectIsAudibleAtOnceAndDoesNotClip) {
         EXPECT_GT(bake::peakOf(opening(wave, 0.02)), peak / 40) << "starts late";
         EXPECT_LT(bake::peakOf(ending(wave, 0.001)), peak / 40) << "is cut off";
     }
+}
+
+// Even loudness keeps the quietest blow audible over the music (-17 LUFS) in a fight; the mixer turns the effects
+// down together as they crowd in, so the loud ones need no more room than this.
+TEST(Sound, EveryEffectIsAboutAsLoudAsTheMusic) {
+    for (const std::string& name : namedEffects()) {
+        const double loudness = bake::peakLoudness(decode("sfx", name));
+        EXPECT_GE(loudness, -23) << name;
+        EXPECT_LE(loudness, -14) << name;
+    }
+}
+
+TEST(Sound, TheBattlesOwnSoundsAreOverBeforeTheMomentIsGone) {
+    const auto sounds = unitSounds();
+    for (const char* event : {"atk", "hurt"})
+        for (const std::string& name : sounds.at(event)) EXPECT_LE(secondsOf(decode("sfx", name)), 1) << name;
+    for (const char* cue :
+         {"start_fight", "pause", "game_speed", "tread", "def", "rush", "army", "boss", "castle_skill", "skill",
+          "mission_complete", "castle_skill_warning", "castle_destroy", "blast"})
+        EXPECT_LE(secondsOf(decode("sfx", fileOfCue(cue))), 2.5) << cue;
 }
 
 TEST(Sound, EveryPieceLoopsSeamlesslyAndIsAsLoudAsTheOthers) {
