@@ -128,8 +128,8 @@ TEST(Sound, EveryNamedEffectIsAudibleAtOnceAndDoesNotClip) {
     }
 }
 
-// Even loudness keeps the quietest blow audible over the music (-17 LUFS) in a fight; the mixer turns the effects
-// down together as they crowd in, so the loud ones need no more room than this.
+// Even loudness keeps the quietest blow audible over the music in a fight (baked at -17 LUFS and played at 0.6, so
+// about -21); the mixer turns the effects down together as they crowd in, so the loud ones need no more room.
 TEST(Sound, EveryEffectIsAboutAsLoudAsTheMusic) {
     for (const std::string& name : namedEffects()) {
         const double loudness = bake::peakLoudness(decode("sfx", name));
