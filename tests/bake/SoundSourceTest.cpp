@@ -1,10 +1,12 @@
 #include "art/Text.h"
+#include "engine/audio/Clip.h"
 #include "engine/base/Fault.h"
 #include "sound/Recipe.h"
 #include "sound/Studio.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
+#include <numbers>
 
 namespace bake {
 namespace {
@@ -39,6 +41,34 @@ TEST_F(SoundSource, AScoreLastsAsLongAsItsBarsAndMustAddUp) {
     EXPECT_THAT([&] { scoreSeconds(source(jig + "V:2\nE6 |\n")); }, ThrowsMessage<engine::Fault>(HasSubstr("V:2")));
     EXPECT_THAT([&] { Studio().perform(source(jig + "C5 | C6 |\n")); },
                 ThrowsMessage<engine::Fault>(HasSubstr("abc2midi")));
+}
+
+// The game decodes a file to exactly the samples that were encoded, none early, late, missing or added, or a loop
+// would click or gap where its end meets its start.
+TEST_F(SoundSource, WhatIsEncodedDecodesToTheSameSamples) {
+    constexpr std::size_t kFrames = 3 * kSampleRate / 2 + 123;
+    Wave wave(kFrames * kChannels);
+    for (std::size_t frame = 0; frame < kFrames; ++frame) {
+        const double time = static_cast<double>(frame) / kSampleRate;
+        wave[frame * kChannels] = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * (220 + 300 * time) * time));
+        wave[frame * kChannels + 1] = static_cast<float>(0.2 * std::sin(2 * std::numbers::pi * 331 * time));
+    }
+    const std::filesystem::path file = testing::TempDir() + fmt::format("karnvolt-round-trip-{}.m4a", getpid());
+    Studio().encode(wave, file);
+    const Wave decoded = engine::Clip::decode(file).samples;
+    std::filesystem::remove(file);
+
+    ASSERT_EQ(decoded.size(), wave.size());
+    // Each stretch, the first and the last included, matches what went in, to within the codec's loss.
+    constexpr std::size_t kStretch = kSampleRate / 50;
+    for (std::size_t start = 0; start < kFrames; start += kStretch) {
+        double signal = 0, error = 0;
+        for (std::size_t i = start * kChannels; i < std::min(kFrames, start + kStretch) * kChannels; ++i) {
+            signal += wave[i] * wave[i];
+            error += (decoded[i] - wave[i]) * (decoded[i] - wave[i]);
+        }
+        EXPECT_LT(error, signal / 100) << "at frame " << start;
+    }
 }
 
 }  // namespace

@@ -21,6 +21,17 @@ void closeLoop(Wave& wave, double seconds) {
     wave.resize(length);
 }
 
+void fadeOut(Wave& wave, double from, double seconds) {
+    const std::size_t start = std::min(wave.size() / kChannels, framesIn(from));
+    const std::size_t end = std::min(wave.size() / kChannels, start + framesIn(seconds));
+    // Squared, so that the ring seems to die away rather than to be turned down.
+    for (std::size_t frame = start; frame < end; ++frame) {
+        const auto left = static_cast<float>(end - frame) / static_cast<float>(framesIn(seconds));
+        for (std::size_t channel = 0; channel < kChannels; ++channel) wave[frame * kChannels + channel] *= left * left;
+    }
+    wave.resize(end * kChannels);
+}
+
 void trimSilence(Wave& wave) {
     const float peak = peakOf(wave);
     if (peak == 0) engine::fail("the sound is silent");

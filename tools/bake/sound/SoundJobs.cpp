@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 
 constexpr double kMusicLoudness = -17;
 constexpr double kFanfareLoudness = -16;
+/// How long a fanfare may ring after its last bar: a cue in the middle of a battle must not outlast the moment.
+constexpr double kFanfareRingSeconds = 0.7;
 
 fs::path effectFile(const fs::path& out, const std::string& name) {
     return out / "audio/sfx" / (name + ".m4a");
@@ -37,7 +39,9 @@ void finishEffect(const Studio& studio, Wave wave, double loudness, const fs::pa
 
 void bakeFanfare(const fs::path& score, const fs::path& out) {
     const Studio studio;
-    finishEffect(studio, studio.perform(score), kFanfareLoudness, effectFile(out, score.stem()));
+    Wave wave = studio.perform(score);
+    fadeOut(wave, scoreSeconds(score), kFanfareRingSeconds);
+    finishEffect(studio, std::move(wave), kFanfareLoudness, effectFile(out, score.stem()));
 }
 
 void bakeRecipe(const Recipe& recipe, const fs::path& out) {
