@@ -10,6 +10,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Assets.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/HomeLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Typesetter.h"
 #include "engine/ui/LayoutReader.h"
@@ -58,6 +59,13 @@ struct Engine::Services {
 
 Engine::Engine(Settings settings, Options options) : settings_(std::move(settings)), options_(std::move(options)) {
     if (options_.home.empty()) options_.home = userDataFolder() / settings_.folderName;
+    try {
+        lock_ = std::make_unique<HomeLock>(options_.home);
+    } catch (const AlreadyRunning& refusal) {
+        if (options_.windowed)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, settings_.title.c_str(), refusal.what(), nullptr);
+        throw;
+    }
     if (options_.windowed) display();
     services_.reset(new Services{
         KeyValueStore(options_.home), Audio(options_.windowed, [this](std::string entry) { note(std::move(entry)); }),
