@@ -9,6 +9,7 @@
 #include "runtime/state/Settle.h"
 #include "runtime/state/TableText.h"
 #include "runtime/tables/Text.h"
+#include "runtime/ui/LastingNotices.h"
 
 namespace game {
 namespace {
@@ -92,8 +93,8 @@ void loadData(KeyValueStore& store) {
     loadData(store);
 }
 
-void SaveData() {
-    SaveData(store());
+bool SaveData() {
+    return saveAndTell();
 }
 
 void loadData() {

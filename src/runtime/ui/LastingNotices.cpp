@@ -1,0 +1,78 @@
+#include "runtime/ui/LastingNotices.h"
+
+#include <deque>
+
+#include "engine/Engine.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/KeyValueStore.h"
+#include "runtime/app/SceneSwitch.h"
+#include "runtime/state/SaveRecord.h"
+#include "runtime/ui/Dialogs.h"
+
+namespace game {
+namespace {
+
+/// How often a waiting notice looks for a settled scene, and how far apart two notices float.
+constexpr double kPoll = 0.1;
+constexpr double kGap = 1;
+
+struct Waiting {
+    std::deque<std::string> texts;
+    int timer = 0;
+    double sinceLast = kGap;
+    bool isFailing = false;  ///< Of the current run of saves.
+};
+
+Waiting& waiting() {
+    static Waiting state;
+    return state;
+}
+
+bool isSettled() {
+    const Node* scene = director().runningScene();
+    return scene && !director().isChangingScene() && !dynamic_cast<const transitionScene*>(scene);
+}
+
+void poll() {
+    Waiting& state = waiting();
+    state.sinceLast += kPoll;
+    if (state.sinceLast < kGap || !isSettled()) return;
+    pushErrorInfoTip({.par = *director().runningScene(), .text = std::move(state.texts.front()), .NonSFX = true});
+    state.texts.pop_front();
+    state.sinceLast = 0;
+    if (state.texts.empty()) {
+        director().stopTimer(state.timer);
+        state.timer = 0;
+    }
+}
+
+}  // namespace
+
+void pushLastingNotice(std::string text) {
+    Waiting& state = waiting();
+    state.texts.push_back(std::move(text));
+    if (state.timer == 0) state.timer = director().startTimer(kPoll, poll);
+}
+
+bool saveAndTell(bool isTold) {
+    const bool isSaved = SaveData(store());
+    Waiting& state = waiting();
+    if (isSaved == !state.isFailing) return isSaved;
+    state.isFailing = !isSaved;
+    if (isSaved || !isTold) pushLastingNotice(getLanguageText(isSaved ? "save_works_again" : "save_failed"));
+    return isSaved;
+}
+
+void forgetLastingNotices() {
+    waiting() = {};
+}
+
+void tellOfRecovery() {
+    switch (store().recovery()) {
+        case KeyValueStore::Recovery::none: return;
+        case KeyValueStore::Recovery::previousCopy: return pushLastingNotice(getLanguageText("save_damaged_older"));
+        case KeyValueStore::Recovery::freshStart: return pushLastingNotice(getLanguageText("save_damaged_fresh"));
+    }
+}
+
+}  // namespace game
