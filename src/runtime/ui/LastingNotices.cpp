@@ -1,8 +1,10 @@
 #include "runtime/ui/LastingNotices.h"
 
 #include <deque>
+#include <optional>
 
 #include "engine/Engine.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/KeyValueStore.h"
 #include "runtime/app/SceneSwitch.h"
@@ -19,8 +21,8 @@ constexpr double kGap = 1;
 struct Waiting {
     std::deque<std::string> texts;
     int timer = 0;
-    double sinceLast = kGap;
-    bool isFailing = false;  ///< Of the current run of saves.
+    std::optional<double> lastShown;  ///< In seconds of play.
+    bool isFailing = false;           ///< Of the current run of saves.
 };
 
 Waiting& waiting() {
@@ -33,13 +35,16 @@ bool isSettled() {
     return scene && !director().isChangingScene() && !dynamic_cast<const transitionScene*>(scene);
 }
 
+double now() {
+    return static_cast<double>(director().scheduler().stepCount()) * kStep;
+}
+
 void poll() {
     Waiting& state = waiting();
-    state.sinceLast += kPoll;
-    if (state.sinceLast < kGap || !isSettled()) return;
+    if ((state.lastShown && now() - *state.lastShown < kGap) || !isSettled()) return;
     pushErrorInfoTip({.par = *director().runningScene(), .text = std::move(state.texts.front()), .NonSFX = true});
     state.texts.pop_front();
-    state.sinceLast = 0;
+    state.lastShown = now();
     if (state.texts.empty()) {
         director().stopTimer(state.timer);
         state.timer = 0;
