@@ -54,7 +54,9 @@ bool isPresent(const fs::path& file) {
 std::optional<std::string> readAtMost(const fs::path& file, std::size_t limit) {
     std::ifstream input(file, std::ios::binary);
     if (!input) return std::nullopt;
-    std::string bytes(limit + 1, '\0');
+    std::error_code unknown;
+    const std::uintmax_t size = fs::file_size(file, unknown);
+    std::string bytes(unknown ? limit + 1 : std::min<std::uintmax_t>(size, limit) + 1, '\0');
     input.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (input.bad()) return std::nullopt;
     bytes.resize(static_cast<std::size_t>(input.gcount()));
