@@ -65,9 +65,10 @@ TEST_F(SaveNoticeTest, APurchaseThatCannotBeSavedSaysSo) {
     unblock();
     GAME_OS::PurchaseSuccess("karnvolt_gold_48000");
     game.wait(0.5);
-    EXPECT_TRUE(game.showsText(getLanguageText("save_works_again")));
-    game.wait(1);
     EXPECT_TRUE(game.showsText(credited));
+    EXPECT_FALSE(game.showsText(getLanguageText("save_works_again")));
+    game.wait(1);
+    EXPECT_TRUE(game.showsText(getLanguageText("save_works_again")));
     EXPECT_EQ(player().g_gold, 96000);
     testing::internal::GetCapturedStderr();
 }

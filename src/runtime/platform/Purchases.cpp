@@ -61,7 +61,12 @@ void PurchaseSuccess(const std::string& productID) {
     // What was credited lasts only for this run until a save keeps it, and the player has paid for it.
     const bool isSaved = saveAndTell(/*isTold=*/true);
     EventManageSystem::sendEvent(RefreshEvent::updateAttr);
-    pushLastingNotice(isSaved ? announcement : getLanguageText("purchase_unsaved", {announcement}));
+
+    keepClearOf(kMoment);
+    Node& scene = *director().runningScene();
+    scene.after(kMoment, [&scene, text = isSaved ? announcement : getLanguageText("purchase_unsaved", {announcement})] {
+        pushErrorInfoTip({.par = scene, .text = text, .NonSFX = true});
+    });
 }
 
 void PurchaseFinished() {

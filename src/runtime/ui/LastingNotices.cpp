@@ -1,5 +1,6 @@
 #include "runtime/ui/LastingNotices.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -66,6 +67,11 @@ bool saveAndTell(bool isTold) {
     state.isFailing = !isSaved;
     if (isSaved || !isTold) pushLastingNotice(getLanguageText(isSaved ? "save_works_again" : "save_failed"));
     return isSaved;
+}
+
+void keepClearOf(double seconds) {
+    Waiting& state = waiting();
+    state.lastShown = std::max(state.lastShown.value_or(0), now() + seconds);
 }
 
 void forgetLastingNotices() {

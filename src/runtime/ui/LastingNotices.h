@@ -14,6 +14,9 @@ void pushLastingNotice(std::string text);
 /// and when it works again. A caller that tells of a failure itself passes `isTold`.
 bool saveAndTell(bool isTold = false);
 
+/// Another notice will show `seconds` from now; the lasting ones keep their distance from it.
+void keepClearOf(double seconds);
+
 /// A new game starts with nothing waiting and saving taken to work.
 void forgetLastingNotices();
 
