@@ -4,8 +4,10 @@
 
 #include "driver/Driver.h"
 #include "runtime/platform/Purchases.h"
+#include "runtime/platform/Sound.h"
 #include "runtime/state/PlayerState.h"
 #include "runtime/state/SaveRecord.h"
+#include "runtime/tables/EffectRows.h"
 #include "runtime/tables/Language.h"
 #include "support/ScratchFolder.h"
 
@@ -23,13 +25,15 @@ protected:
     }
     void block() const { blocked(home); }
     void unblock() const { fs::remove(home); }
-    /// Saves, and gives the save notices that are up half a second later.
+    /// Saves, and gives the save notices that are up half a second later, and "cue" when the notice cue sounded.
     std::vector<std::string> saveAndLook() {
+        game.log();
         SaveData();
         game.wait(0.5);
         std::vector<std::string> shown;
         for (const char* key : {"save_failed", "save_works_again"})
             if (game.showsText(getLanguageText(key))) shown.push_back(key);
+        if (std::ranges::count(game.log(), "sound " + GAME_OS::SFXPATH(audioRow("tip").name))) shown.push_back("cue");
         game.wait(3);
         return shown;
     }
@@ -42,7 +46,7 @@ protected:
 TEST_F(SaveNoticeTest, AFailingSaveIsToldOnceUntilSavingWorksAgain) {
     testing::internal::CaptureStderr();
     using testing::ElementsAre;
-    EXPECT_THAT(saveAndLook(), ElementsAre("save_failed"));
+    EXPECT_THAT(saveAndLook(), ElementsAre("save_failed", "cue"));
     EXPECT_THAT(saveAndLook(), ElementsAre());
     unblock();
     EXPECT_THAT(saveAndLook(), ElementsAre("save_works_again"));
@@ -50,7 +54,7 @@ TEST_F(SaveNoticeTest, AFailingSaveIsToldOnceUntilSavingWorksAgain) {
     EXPECT_TRUE(fs::exists(home / "store"));
     fs::remove_all(home);
     block();
-    EXPECT_THAT(saveAndLook(), ElementsAre("save_failed"));
+    EXPECT_THAT(saveAndLook(), ElementsAre("save_failed", "cue"));
     testing::internal::GetCapturedStderr();
 }
 

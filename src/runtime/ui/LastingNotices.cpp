@@ -19,8 +19,13 @@ namespace {
 constexpr double kPoll = 0.1;
 constexpr double kGap = 1;
 
+struct Notice {
+    std::string text;
+    bool isWarning = false;
+};
+
 struct Waiting {
-    std::deque<std::string> texts;
+    std::deque<Notice> texts;
     int timer = 0;
     std::optional<double> lastShown;  ///< In seconds of play.
     bool isFailing = false;           ///< Of the current run of saves.
@@ -43,7 +48,8 @@ double now() {
 void poll() {
     Waiting& state = waiting();
     if ((state.lastShown && now() - *state.lastShown < kGap) || !isSettled()) return;
-    pushErrorInfoTip({.par = *director().runningScene(), .text = std::move(state.texts.front()), .NonSFX = true});
+    Notice& next = state.texts.front();
+    pushErrorInfoTip({.par = *director().runningScene(), .text = std::move(next.text), .NonSFX = !next.isWarning});
     state.texts.pop_front();
     state.lastShown = now();
     if (state.texts.empty()) {
@@ -54,9 +60,9 @@ void poll() {
 
 }  // namespace
 
-void pushLastingNotice(std::string text) {
+void pushLastingNotice(std::string text, bool isWarning) {
     Waiting& state = waiting();
-    state.texts.push_back(std::move(text));
+    state.texts.push_back({std::move(text), isWarning});
     if (state.timer == 0) state.timer = director().startTimer(kPoll, poll);
 }
 
@@ -65,7 +71,10 @@ bool saveAndTell(bool isTold) {
     Waiting& state = waiting();
     if (isSaved == !state.isFailing) return isSaved;
     state.isFailing = !isSaved;
-    if (isSaved || !isTold) pushLastingNotice(getLanguageText(isSaved ? "save_works_again" : "save_failed"));
+    if (isSaved)
+        pushLastingNotice(getLanguageText("save_works_again"), /*isWarning=*/false);
+    else if (!isTold)
+        pushLastingNotice(getLanguageText("save_failed"), /*isWarning=*/true);
     return isSaved;
 }
 
@@ -81,8 +90,10 @@ void forgetLastingNotices() {
 void tellOfRecovery() {
     switch (store().recovery()) {
         case KeyValueStore::Recovery::none: return;
-        case KeyValueStore::Recovery::previousCopy: return pushLastingNotice(getLanguageText("save_damaged_older"));
-        case KeyValueStore::Recovery::freshStart: return pushLastingNotice(getLanguageText("save_damaged_fresh"));
+        case KeyValueStore::Recovery::previousCopy:
+            return pushLastingNotice(getLanguageText("save_damaged_older"), /*isWarning=*/true);
+        case KeyValueStore::Recovery::freshStart:
+            return pushLastingNotice(getLanguageText("save_damaged_fresh"), /*isWarning=*/true);
     }
 }
 

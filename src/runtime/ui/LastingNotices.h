@@ -7,8 +7,9 @@
 /// hides another.
 namespace game {
 
-/// Shows the text as a passing notice on whatever scene runs once the switches have settled.
-void pushLastingNotice(std::string text);
+/// Shows the text as a passing notice on whatever scene runs once the switches have settled. A warning sounds the
+/// notice's cue; good news comes silently.
+void pushLastingNotice(std::string text, bool isWarning);
 
 /// Saves on the engine's store, and tells the player when saving has stopped working (once, until it works again)
 /// and when it works again. A caller that tells of a failure itself passes `isTold`.
