@@ -15,6 +15,13 @@ find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -P "$
 scripts/check-layers.sh
 build release
 build sanitize
+build fuzz
+
+# The fuzzer takes one core beside the tests, which time nothing.
+fuzz_seconds=60
+[[ $* == --long ]] && fuzz_seconds=600
+scripts/fuzz-store.sh "$fuzz_seconds" >build/fuzz/fuzz.log 2>&1 &
+fuzzer=$!
 
 ctest --preset release -j "$(nproc)" -E '^Long'
 ctest --preset sanitize -j "$(nproc)" -E '^Long'
@@ -23,3 +30,10 @@ if [[ $* == --long ]]; then
     ctest --preset release -j "$(nproc)" --verbose -R '^Long' -E '^LongMonkey'
     ctest --preset sanitize -j "$(nproc)" --verbose -R '^LongMonkey'
 fi
+
+if ! wait "$fuzzer"; then
+    tail -n 40 build/fuzz/fuzz.log >&2
+    echo "error: the fuzzer found an input that the store's readers do not survive (build/fuzz/findings/)" >&2
+    exit 1
+fi
+tail -n 12 build/fuzz/fuzz.log | grep -E '^(stat::|Done|#[0-9]+ +DONE)' || true

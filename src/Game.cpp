@@ -9,6 +9,7 @@
 #include "runtime/state/PlayerState.h"
 #include "runtime/state/SaveRecord.h"
 #include "runtime/tables/Language.h"
+#include "runtime/ui/LastingNotices.h"
 #include "screens/Registration.h"
 #include "skills/Registration.h"
 
@@ -37,9 +38,11 @@ Game::Game(Options options) : engine_({"Karnvolt", "karnvolt", visibleDesignSize
     registerScreens();
 
     player() = {};
+    forgetLastingNotices();
     rng().seed(static_cast<std::uint64_t>(engine_.clockSeconds()));
     loadData();
     MyApp().run("billScene");
+    tellOfRecovery();
 }
 
 }  // namespace game

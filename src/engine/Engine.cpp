@@ -10,6 +10,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Assets.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/HomeLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Typesetter.h"
 #include "engine/ui/LayoutReader.h"
@@ -44,6 +45,15 @@ std::filesystem::path userDataFolder() {
     fail("there is no home folder to save in; name one with --home");
 }
 
+/// In a window of its own, before the game has one. With the video started first, SDL asks the display server that a
+/// game window would use, and not some other.
+void showMessage(const std::string& title, const std::string& text) {
+    const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        print("cannot show a message: {}", SDL_GetError());
+    if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 
 /// The director comes last, so that the scenes go before what they draw from.
@@ -58,6 +68,12 @@ struct Engine::Services {
 
 Engine::Engine(Settings settings, Options options) : settings_(std::move(settings)), options_(std::move(options)) {
     if (options_.home.empty()) options_.home = userDataFolder() / settings_.folderName;
+    try {
+        lock_ = std::make_unique<HomeLock>(options_.home);
+    } catch (const AlreadyRunning& refusal) {
+        if (options_.windowed) showMessage(settings_.title, refusal.what());
+        throw;
+    }
     if (options_.windowed) display();
     services_.reset(new Services{
         KeyValueStore(options_.home), Audio(options_.windowed, [this](std::string entry) { note(std::move(entry)); }),

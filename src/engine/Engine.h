@@ -13,6 +13,7 @@ namespace engine {
 class Audio;
 class Director;
 class Display;
+class HomeLock;
 class KeyValueStore;
 class Node;
 
@@ -28,6 +29,8 @@ struct Settings {
 /// `assets()`, `layouts()` and `typesetter()` reach its parts from anywhere.
 class Engine {
 public:
+    /// Throws `AlreadyRunning` when another program runs on the same home folder, after telling the player so in a
+    /// window of its own when there is to be a window.
     Engine(Settings settings, Options options);
     ~Engine();
 
@@ -63,6 +66,7 @@ public:
 private:
     Settings settings_;
     Options options_;
+    std::unique_ptr<HomeLock> lock_;  ///< Outlasts everything that may save.
     std::unique_ptr<Display> display_;
     std::vector<std::string> notes_;
     bool quitting_ = false;

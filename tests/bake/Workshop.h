@@ -6,18 +6,14 @@
 #include "art/ArtJobs.h"
 #include "art/Image.h"
 #include "art/Text.h"
+#include "support/ScratchFolder.h"
 
 namespace bake {
 
 /// A throwaway project to write sources into and bake.
 class Workshop {
 public:
-    Workshop() {
-        std::string folder = (std::filesystem::temp_directory_path() / "karnvolt-bake-XXXXXX").string();
-        root_ = mkdtemp(folder.data());
-        draw("style", "", R"(<linearGradient id="red"><stop stop-color="#f00"/></linearGradient>)");
-    }
-    ~Workshop() { std::filesystem::remove_all(root_); }
+    Workshop() { draw("style", "", R"(<linearGradient id="red"><stop stop-color="#f00"/></linearGradient>)"); }
 
     void write(const std::string& name, const std::string& text) const { writeFile(root_ / "content" / name, text); }
     void draw(const std::string& name, const std::string& rootAttributes, const std::string& content) const {
@@ -43,7 +39,8 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    game::ScratchFolder scratch_{"karnvolt-bake"};
+    const std::filesystem::path& root_ = scratch_.path();
 };
 
 }  // namespace bake

@@ -62,7 +62,8 @@ TEST(English, TheScreensHaveTheirLabels) {
 }
 
 TEST(English, PlaceholdersMatchTheValuesThatFillThem) {
-    std::map<std::string, std::string> filled{{"unlockAssist", "dd"}, {"mission_1", "s"}, {"share_1", "s"}};
+    std::map<std::string, std::string> filled{
+        {"unlockAssist", "dd"}, {"mission_1", "s"}, {"share_1", "s"}, {"purchase_unsaved", "s"}};
     for (const char* key : {"buy_energy_gold", "buy_energy_diamond", "key_cost_tip", "diamond_cost_tip", "hide_ads_tip",
                             "relife_tip", "egg_not_pay", "egg_exp_tip", "share_2", "share_3"})
         filled[key] = "d";

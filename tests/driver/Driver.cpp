@@ -9,15 +9,10 @@
 #include "engine/text/BitmapLabel.h"
 #include "engine/ui/Label.h"
 #include "runtime/app/SceneSwitch.h"
+#include "support/ScratchFolder.h"
 
 namespace game {
 namespace {
-
-std::filesystem::path makeTemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "karnvolt-XXXXXX";
-    if (!mkdtemp(name.data())) fail("cannot make a temporary folder");
-    return name;
-}
 
 bool isLabel(const Node& node) {
     return dynamic_cast<const Label*>(&node) || dynamic_cast<const BitmapLabel*>(&node);
@@ -50,7 +45,7 @@ bool endsInPath(std::string_view whole, std::string_view end) {
 
 Driver::Driver(Options options) : options_(std::move(options)), ownsHome_(options_.home.empty()) {
     options_.windowed = false;
-    if (ownsHome_) options_.home = makeTemporaryFolder();
+    if (ownsHome_) options_.home = makeScratchFolder();
     restart();
 }
 

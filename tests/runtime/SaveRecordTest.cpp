@@ -6,8 +6,12 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "native/MyOSSet.h"
+#include "runtime/rules/FreeDraws.h"
+#include "runtime/rules/Units.h"
+#include "runtime/state/Constants.h"
 #include "runtime/state/PlayerVariables.h"
 #include "runtime/state/TableText.h"
+#include "runtime/tables/MenuRows.h"
 #include "runtime/tables/Text.h"
 #include "support/ScratchFolder.h"
 
@@ -59,7 +63,7 @@ TEST_F(SaveRecordTest, EverythingKeptComesBack) {
     state.g_exp = kMaxAmount - 1;
     state.g_task_list[19] = {.lv = 3, .record = kMaxAmount - 3};
     state.g_army_list[102] = {.energy = 19, .exp = 35, .lv = 2};
-    state.g_castle_list[1].skillLv = 4;
+    state.g_castle_list[1] = {.lv = 5, .skillLv = 4};
     state.g_assist_list = {{1, {{5, {.id = 102}}}}};
     state.g_capture_save[Currency::key] = {.lv = 14, .num = 1, .guide = true};
     state.g_stage_data = {{1, 101}, {2, 0}};
@@ -135,8 +139,79 @@ TEST(TableText, GivesWhatCanBeReadOfAMalformedText) {
                                          {"1:{a:1,b", "1:{a:1}"},
                                          {"}}1:2,,junk,3:4}", "1:2,3:4"},
                                          {"", ""}})
-        EXPECT_EQ(tableConvertString(stringConvertTable(text)), readable);
-    EXPECT_EQ(stringConvertTable(std::string(100000, '{')).size(), 1u);
+        EXPECT_EQ(tableConvertString(stringConvertTable(text).value()), readable);
+}
+
+TEST(TableText, RefusesWhatNoRecordHolds) {
+    const auto nested = [](int depth) { return std::string(depth, '{') + std::string(depth, '}'); };
+    const auto entries = [](int count) {
+        std::string text;
+        for (int entry = 0; entry < count; ++entry) text += std::to_string(entry) + ":1,";
+        return text;
+    };
+    EXPECT_TRUE(stringConvertTable(nested(kDeepestTable)));
+    EXPECT_FALSE(stringConvertTable(nested(kDeepestTable + 1)));
+    EXPECT_FALSE(stringConvertTable(std::string(5'000'000, '{')));
+    EXPECT_EQ(stringConvertTable(entries(kMostTableEntries)).value().size(), std::size_t{kMostTableEntries});
+    EXPECT_FALSE(stringConvertTable(entries(kMostTableEntries + 1)));
+    EXPECT_FALSE(stringConvertTable(std::string(5'000'000, ',')));
+}
+
+TEST_F(SaveRecordTest, ARecordPastReadingIsSetAsideForTheOneBeforeIt) {
+    const std::string tooDeep = "stage_data=1:{2:{3:{4:{5:{6:{7:{8:{9:{}}}}}}}}}";
+    for (const std::string& tooMuch :
+         {"army_data=" + std::string(5'000'000, '{'), tooDeep, "task_data=" + std::string(20'000, ',')}) {
+        restart();
+        state.g_gold = 500;
+        ASSERT_TRUE(SaveData(store));
+        store.setString("data", MyOSSet::quilSaveData("gold=7&&&" + tooMuch));
+        ASSERT_TRUE(store.flush());
+        restart();
+        EXPECT_EQ(state.g_gold, 500) << tooMuch.substr(0, 20);
+        EXPECT_EQ(store.recovery(), KeyValueStore::Recovery::previousCopy);
+    }
+    EXPECT_TRUE(std::filesystem::exists(store.file().string() + ".damaged-3"));
+}
+
+TEST_F(SaveRecordTest, WhatTheGameCannotProduceIsBroughtWithinReach) {
+    loadRecord(
+        "lv=999&&&gold=-5&&&diamond=-1&&&key=-1e30&&&ticket=-2&&&exp=-9&&&challenge=-4&&&comment=7&&&"
+        "army_data=101:{energy:-5,exp:-3,lv:999999},201:{lv:-2}&&&castle_data=1:{energy:4,lv:3,skillLv:50}&&&"
+        "skill_data=1:{energy:2,lv:1000000000}&&&task_data=2:{lv:-4,record:-9}&&&"
+        "gift_save=total:-5,open:99&&&captureSave=gold:{lv:1000000000,num:1000000000},key:{lv:-3,num:-1}");
+    EXPECT_EQ(state.g_lv, MAX_LEVEL);
+    for (const Amount amount : {state.g_gold, state.g_diamond, state.g_key, state.g_swap_ticket, state.g_exp})
+        EXPECT_EQ(amount, 0);
+    EXPECT_EQ(state.g_challenge_record, 0);
+    EXPECT_EQ(state.g_comment_status, CommentStatus::rewarded);
+    EXPECT_EQ(state.g_army_list.at(101), (UnitRecord{.energy = 0, .exp = 0, .lv = mostLevelOf({cardType::army, 101})}));
+    EXPECT_EQ(state.g_army_list.at(201).lv, 1);
+    EXPECT_EQ(state.g_castle_list.at(1).skillLv, 3);
+    EXPECT_EQ(state.g_skill_list.at(1).lv, mostLevelOf({cardType::skill, 1}));
+    EXPECT_LE(mostLevelOf({cardType::army, 101}), MAX_LEVEL);
+    EXPECT_EQ(state.g_task_list.at(2).lv, 0);
+    EXPECT_EQ(state.g_task_list.at(2).record, 0);
+    EXPECT_EQ(state.g_gift_save.total, 0);
+    EXPECT_EQ(state.g_gift_save.open, 0);
+    for (const EggRow& egg : retConfData<EggRow>()) {
+        const EggRecord record = state.g_capture_save[egg.currency];
+        EXPECT_THAT(record.num, testing::AllOf(testing::Ge(0), testing::Le(mostFreeDraws(egg))));
+        EXPECT_THAT(record.lv, testing::AllOf(testing::Ge(0), testing::Le(MAX_LEVEL + 8)));
+    }
+    EXPECT_EQ(state.g_capture_save.at(Currency::gold).num,
+              mostFreeDraws(*std::ranges::find(retConfData<EggRow>(), Currency::gold, &EggRow::currency)));
+}
+
+TEST_F(SaveRecordTest, AMigrationPastReadingStartsAfresh) {
+    store.setInteger("lv", 12);
+    store.setInteger("gold", 345);
+    store.setString("army_data", std::string(100, '{'));
+    ASSERT_TRUE(store.flush());
+    restart();
+    EXPECT_EQ(state.g_gold, 0);
+    EXPECT_EQ(state.g_lv, 1);
+    EXPECT_EQ(store.recovery(), KeyValueStore::Recovery::freshStart);
+    EXPECT_TRUE(std::filesystem::exists(store.file().string() + ".damaged-1"));
 }
 
 }  // namespace

@@ -103,6 +103,29 @@ expect_screen "tap btn_enter" "wait 5"
 quit_game
 has_sounded && fail "something sounded with both switches off"
 
+echo "A second copy on the same save says so in a window of its own, and fails."
+start_game
+"$bin/karnvolt" --home "$work/home" 2>"$work/second.txt" &
+second=$!
+box=
+for _ in {1..120}; do
+    box=$(xwininfo -root -tree | sed -nE 's/^ +(0x[0-9a-f]+) "Karnvolt".*/\1/p' | grep -vx "$(printf '0x%x' "$window")" |
+        head -n 1) || true
+    [[ -n $box ]] && break
+    sleep 0.25
+done
+[[ -n $box ]] || fail "the second copy showed no window"
+xdotool key --window "$box" Return
+for _ in {1..40}; do
+    kill -0 "$second" 2>/dev/null || break
+    sleep 0.25
+done
+kill -0 "$second" 2>/dev/null && fail "the second copy is still running"
+wait "$second" && fail "the second copy succeeded"
+[[ $(wc -l <"$work/second.txt") == 1 ]] && grep -q "already running" "$work/second.txt" ||
+    fail "the second copy said: $(cat "$work/second.txt")"
+quit_game
+
 echo "Bad input gives one line and a failure."
 # refuses WORDS COMMAND...
 refuses() {

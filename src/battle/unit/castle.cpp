@@ -110,7 +110,7 @@ void castle::offerShare() const {
     const bool isNewStage = state.g_gameMode == GameMode::story && !getStageData(state.g_cur_stage);
     const bool isNewFloor =
         state.g_gameMode == GameMode::tower && state.g_stage_data_challenge > state.g_challenge_record;
-    if (GAME_OS::getPlatform() != Platform::ios || !(isNewStage || isNewFloor || _DEBUG_FLAG)) return;
+    if (GAME_OS::getPlatform() != Platform::ios || !(isNewStage || isNewFloor || DEBUG_FLAG)) return;
     captureScreen(delegate);
     player().g_share_reward = true;
 }

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/base/Fault.h"
 #include "engine/storage/Checksum.h"
@@ -50,6 +49,57 @@ bool isPresent(const fs::path& file) {
     std::error_code ignored;
     return fs::exists(file, ignored);
 }
+
+/// Up to `limit` bytes, and one more when the file is longer; nothing when it cannot be read.
+std::optional<std::string> readAtMost(const fs::path& file, std::size_t limit) {
+    std::ifstream input(file, std::ios::binary);
+    if (!input) return std::nullopt;
+    std::error_code unknown;
+    const std::uintmax_t size = fs::file_size(file, unknown);
+    std::string bytes(unknown ? limit + 1 : std::min<std::uintmax_t>(size, limit) + 1, '\0');
+    input.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (input.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(input.gcount()));
+    return bytes;
+}
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+/// Takes one flat object of texts, and refuses anything else at its first token, so that no shape of file costs more
+/// than its length.
+class FlatObjectReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit FlatObjectReader(Values& values) : values_(values) {}
+
+    bool start_object(std::size_t /*elements*/) override { return !std::exchange(isOpen_, true); }
+    bool key(string_t& name) override {
+        key_ = std::move(name);
+        return values_.size() < KeyValueStore::kMostKeys;
+    }
+    bool string(string_t& text) override {
+        values_[std::move(key_)] = std::move(text);
+        return true;
+    }
+    bool end_object() override { return true; }
+
+    bool null() override { return false; }
+    bool boolean(bool /*value*/) override { return false; }
+    bool number_integer(number_integer_t /*value*/) override { return false; }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return false; }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return false; }
+    bool binary(binary_t& /*bytes*/) override { return false; }
+    bool start_array(std::size_t /*elements*/) override { return false; }
+    bool end_array() override { return false; }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override {
+        return false;
+    }
+
+private:
+    Values& values_;
+    string_t key_;
+    bool isOpen_ = false;
+};
 
 }  // namespace
 
@@ -100,17 +150,23 @@ void KeyValueStore::readFrom(Copy first) {
     source_ = Copy::none;
 }
 
+std::optional<Values> KeyValueStore::parse(std::string_view content) {
+    if (content.size() > kLargestFile) return std::nullopt;
+    const auto text = verifyChecksum(content);
+    if (!text) return std::nullopt;
+    Values values;
+    FlatObjectReader reader(values);
+    if (!nlohmann::json::sax_parse(*text, &reader)) return std::nullopt;
+    return values;
+}
+
 bool KeyValueStore::read(const fs::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    const auto text = verifyChecksum(bytes.view());
-    if (!text) return false;
-    try {
-        values_ = nlohmann::json::parse(*text).get<decltype(values_)>();
-        return true;
-    } catch (const nlohmann::json::exception&) {
-        return false;
-    }
+    const std::optional<std::string> content = readAtMost(file, kLargestFile);
+    if (!content) return false;
+    auto values = parse(*content);
+    if (!values) return false;
+    values_ = std::move(*values);
+    return true;
 }
 
 void KeyValueStore::abandon(Copy copy) {
@@ -122,6 +178,7 @@ void KeyValueStore::abandon(Copy copy) {
     if (error) isBlocked_ = true;
 
     const bool hasOlder = copy == Copy::current && isPresent(pathOf(Copy::previous));
+    recovery_ = hasOlder ? Recovery::previousCopy : Recovery::freshStart;
     print("{} is damaged: {}; {}", pathOf(copy).string(),
           error ? "it cannot be set aside" : "set aside as " + aside.filename().string(),
           hasOlder ? "loading the previous copy" : "starting afresh");

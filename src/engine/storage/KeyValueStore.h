@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,17 @@ namespace engine {
 ///
 /// A save has to survive anything. The file is replaced whole and the copy before it is kept, so a crash at any moment
 /// leaves one of the two. A file that turns out damaged is set aside for the player, never overwritten, and the
-/// previous copy takes its place.
+/// previous copy takes its place. A file larger than any real store, or of another shape than one flat object of
+/// texts, counts as damaged and is never read whole.
 class KeyValueStore {
 public:
+    /// Far above what a real store holds, and small enough to read at once.
+    static constexpr std::size_t kLargestFile = 4 << 20;
+    static constexpr std::size_t kMostKeys = 1000;
+
+    /// What became of the last damaged file found: the values came from the copy before it, or there was none.
+    enum class Recovery { none, previousCopy, freshStart };
+
     /// Reads what the folder holds. The folder need not exist yet.
     explicit KeyValueStore(std::filesystem::path folder);
 
@@ -38,6 +47,10 @@ public:
     void fallBack();
 
     std::filesystem::path file() const { return folder_ / "store"; }
+    Recovery recovery() const { return recovery_; }
+
+    /// The values of a store file's content, or nothing when it is damaged. Reads no further than it has to.
+    static std::optional<std::map<std::string, std::string, std::less<>>> parse(std::string_view content);
 
 private:
     /// The files that may hold the values, newest first.
@@ -53,6 +66,7 @@ private:
     std::map<std::string, std::string, std::less<>> values_;
     Copy source_ = Copy::none;
     bool isBlocked_ = false;  ///< A damaged file could not be moved, so a write would destroy it.
+    Recovery recovery_ = Recovery::none;
 };
 
 }  // namespace engine

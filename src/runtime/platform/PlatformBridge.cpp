@@ -13,7 +13,7 @@ namespace {
 PlatformBridge* running = nullptr;
 
 std::map<std::string, double> storePrices() {
-    std::map<std::string, double> prices{{std::string(_GIFT_PRODUCT_ID), kGiftPrice}};
+    std::map<std::string, double> prices{{std::string(GIFT_PRODUCT_ID), kGiftPrice}};
     for (const ShopRow& product : retConfData<ShopRow>()) prices[product.name] = product.cost;
     return prices;
 }

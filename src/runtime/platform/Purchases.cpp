@@ -9,6 +9,7 @@
 #include "runtime/ui/Dialogs.h"
 #include "runtime/ui/Emblems.h"
 #include "runtime/ui/EventManageSystem.h"
+#include "runtime/ui/LastingNotices.h"
 #include "runtime/ui/screenMaskLayer.h"
 
 namespace game::GAME_OS {
@@ -56,12 +57,14 @@ void PurchaseSuccess(const std::string& productID) {
     }
 
     const Amount credited = toAmount(*amount);
-    const std::string name = credit(pieces[1], credited);
-    SaveData();
+    const std::string announcement = fmt::format("{} +{}", credit(pieces[1], credited), credited);
+    // What was credited lasts only for this run until a save keeps it, and the player has paid for it.
+    const bool isSaved = saveAndTell(/*isTold=*/true);
     EventManageSystem::sendEvent(RefreshEvent::updateAttr);
 
+    keepClearOf(kMoment);
     Node& scene = *director().runningScene();
-    scene.after(kMoment, [&scene, text = fmt::format("{} +{}", name, credited)] {
+    scene.after(kMoment, [&scene, text = isSaved ? announcement : getLanguageText("purchase_unsaved", {announcement})] {
         pushErrorInfoTip({.par = scene, .text = text, .NonSFX = true});
     });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/state/Constants.h"
 #include "runtime/state/PlayerState.h"
 #include "runtime/state/SaveRecord.h"
 #include "runtime/tables/MenuRows.h"
@@ -22,6 +23,14 @@ void countCaptureReward() {
         record.lv = due;
     }
     SaveData();
+}
+
+int mostFreeDraws(const EggRow& egg) {
+    return egg.reward_lv > MAX_LEVEL ? 0 : (MAX_LEVEL - egg.reward_lv) / kLevelsPerFreeDraw + 1;
+}
+
+int latestFreeDrawLevel(const EggRow& egg) {
+    return egg.reward_lv + mostFreeDraws(egg) * kLevelsPerFreeDraw;
 }
 
 bool CaptureWithoutPay() {

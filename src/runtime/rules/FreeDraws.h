@@ -5,8 +5,15 @@
 /// Each egg kind gives a free draw at its own player level, and another every eight levels after.
 namespace game {
 
+struct EggRow;
+
 /// Grants the free draws that are due, each level counting once, and saves.
 void countCaptureReward();
+
+/// All the free draws that an egg kind hands out up to the level cap, and the highest level that its next one can wait
+/// for: what a stored record can hold.
+int mostFreeDraws(const EggRow& egg);
+int latestFreeDrawLevel(const EggRow& egg);
 
 /// Whether any egg kind has a free draw left.
 bool CaptureWithoutPay();

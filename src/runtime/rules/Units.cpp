@@ -85,6 +85,12 @@ UnitRecord& grantUnit(UnitRef unit) {
     return rosterOf(unit.type)[unit.ID];
 }
 
+// A unit rises from level lv once the player stands at upLvByGap(lv, gap).
+int mostLevelOf(UnitRef unit) {
+    const int gap = termsOf(unit).up_lv_gap;
+    return gap > 0 ? (MAX_LEVEL - 1) / gap + 1 : MAX_LEVEL;
+}
+
 NextLevel nextLevelOf(UnitRef unit) {
     const UnitTerms terms = termsOf(unit);
     const UnitRecord* record = recordOf(unit);

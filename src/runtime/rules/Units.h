@@ -58,6 +58,8 @@ inline constexpr int kEnergyPerPurchase = 30;
 UnitRef soldierOrCastle(int id);
 
 UnitTerms termsOf(UnitRef unit);
+/// The highest level that a unit can reach while the player's own level is capped at `MAX_LEVEL`.
+int mostLevelOf(UnitRef unit);
 /// In the player's language.
 const std::string& unitName(UnitRef unit);
 const std::string& unitDescription(UnitRef unit);

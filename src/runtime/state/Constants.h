@@ -102,14 +102,17 @@ inline constexpr Bundle GIFT_PACKER{.diamond = 500, .gold = 100000, .key = 100, 
 inline constexpr Bundle COMMENT_REWARD{.diamond = 100, .gold = 10000, .key = 24};
 /// Diamonds, paid once for following a cross-promotion.
 inline constexpr Amount DOWNLOAD_REWARD = 20;
+// HIDE_ADS_COST, GIFT_PRODUCT_ID and DEBUG_FLAG are the game's names for them without a leading underscore: C++
+// reserves names that begin with an underscore and a capital letter.
+
 /// Diamonds that switch the cross-promotion off.
-inline constexpr Amount _HIDE_ADS_COST = 900;
-inline constexpr std::string_view _GIFT_PRODUCT_ID = "karnvolt_gift_1";
+inline constexpr Amount HIDE_ADS_COST = 900;
+inline constexpr std::string_view GIFT_PRODUCT_ID = "karnvolt_gift_1";
 /// US dollars.
 inline constexpr double kGiftPrice = 4.99;
 
 /// Offers the share reward after every won battle on iOS.
-inline constexpr bool _DEBUG_FLAG = false;
+inline constexpr bool DEBUG_FLAG = false;
 
 /// The rating page, and the link sent with a share. The cross-promotion's addresses are in the table "ads".
 inline constexpr std::string_view APP_COMMENT_URL = "https://store.example.com/karnvolt";

@@ -9,6 +9,7 @@
 #include "runtime/state/Settle.h"
 #include "runtime/state/TableText.h"
 #include "runtime/tables/Text.h"
+#include "runtime/ui/LastingNotices.h"
 
 namespace game {
 namespace {
@@ -28,16 +29,22 @@ bool isInOlderForm(const PlayerVariable& variable) {
     return isSaved(variable) && !variable.name.starts_with("g_ads_");
 }
 
-/// An empty text is an absent field.
-void readField(const PlayerVariable& variable, const std::string& text) {
-    if (text.empty()) return;
-    const bool isTable = variable.get(player()).is_object();
-    variable.set(player(), isTable ? stringConvertTable(text) : nlohmann::json(text));
+/// An empty text is an absent field. Gives false for a table that is past reading.
+[[nodiscard]] bool readField(const PlayerVariable& variable, const std::string& text) {
+    if (text.empty()) return true;
+    if (!variable.get(player()).is_object()) {
+        variable.set(player(), nlohmann::json(text));
+        return true;
+    }
+    const std::optional<nlohmann::json> table = stringConvertTable(text);
+    if (table) variable.set(player(), *table);
+    return table.has_value();
 }
 
-void loadDataOld(KeyValueStore& store) {
+/// Gives false when a field is past reading, with the state half read.
+[[nodiscard]] bool loadDataOld(KeyValueStore& store) {
     for (const PlayerVariable& variable : playerVariables())
-        if (isInOlderForm(variable)) readField(variable, store.getString(variable.savedAs));
+        if (isInOlderForm(variable) && !readField(variable, store.getString(variable.savedAs))) return false;
     settleLoadedState(kOlderStartEnergy);
 
     // The disk loses the older keys only together with, or after, getting the new record. They leave the memory even
@@ -46,6 +53,22 @@ void loadDataOld(KeyValueStore& store) {
     for (const PlayerVariable& variable : playerVariables())
         if (isInOlderForm(variable)) store.erase(std::string(variable.savedAs));
     store.flush();
+    return true;
+}
+
+/// Gives false when the record is damaged or past reading, with the state half read.
+[[nodiscard]] bool loadRecord(KeyValueStore& store) {
+    const std::optional<std::string> record = MyOSSet::quilParseData(store.getString(kRecordKey));
+    if (!record) return false;
+
+    std::map<std::string, std::string, std::less<>> fields;
+    for (const std::string& field : Split(*record, kFieldSeparator))
+        if (const auto parts = Split(field, "="); parts.size() > 1) fields[parts[0]] = parts[1];
+    for (const PlayerVariable& variable : playerVariables())
+        if (const auto field = fields.find(variable.savedAs); isSaved(variable) && field != fields.end())
+            if (!readField(variable, field->second)) return false;
+    settleLoadedState(UnitRecord{}.energy);
+    return true;
 }
 
 }  // namespace
@@ -61,27 +84,17 @@ bool SaveData(KeyValueStore& store) {
     return store.flush();
 }
 
+// Each fall back sets a file aside, and an empty store always loads, so this ends.
 void loadData(KeyValueStore& store) {
     player() = {};
-    if (store.getInteger("lv") > 0) return loadDataOld(store);
-
-    const std::optional<std::string> record = MyOSSet::quilParseData(store.getString(kRecordKey));
-    if (!record) {
-        store.fallBack();
-        return loadData(store);
-    }
-
-    std::map<std::string, std::string, std::less<>> fields;
-    for (const std::string& field : Split(*record, kFieldSeparator))
-        if (const auto parts = Split(field, "="); parts.size() > 1) fields[parts[0]] = parts[1];
-    for (const PlayerVariable& variable : playerVariables())
-        if (const auto field = fields.find(variable.savedAs); isSaved(variable) && field != fields.end())
-            readField(variable, field->second);
-    settleLoadedState(UnitRecord{}.energy);
+    const bool isOlder = store.getInteger("lv") > 0;
+    if (isOlder ? loadDataOld(store) : loadRecord(store)) return;
+    store.fallBack();
+    loadData(store);
 }
 
-void SaveData() {
-    SaveData(store());
+bool SaveData() {
+    return saveAndTell();
 }
 
 void loadData() {

@@ -16,8 +16,8 @@ bool SaveData(KeyValueStore& store);
 /// each field, is converted on the way.
 void loadData(KeyValueStore& store);
 
-/// The same two on the engine's own store.
-void SaveData();
+/// The same two on the engine's own store; a save there tells the player when saving stops and starts working.
+bool SaveData();
 void loadData();
 
 }  // namespace game

@@ -41,7 +41,7 @@ adsLayer::adsLayer() : advert_(takeNextAdvert()), gui_(addChild(loadLayout("ads/
     // The second half of a double tap must not reach the panel that the leaving poster uncovers.
     setSolid(true);
 
-    setText(gui_, "right_buttom/value", _HIDE_ADS_COST);
+    setText(gui_, "right_buttom/value", HIDE_ADS_COST);
     ChangeTexture(gui_.get<Image>("center/bg"), "ads/" + advert_.bg + ".jpg", TextureFrom::file);
     if (!advert_.localize)
         ChangeTexture(gui_.get<Image>("top/title"), "ads/" + advert_.title + ".png", TextureFrom::file);
@@ -84,12 +84,12 @@ void adsLayer::download() {
 
 void adsLayer::offerToHide() {
     const auto hide = [this] {
-        if (!spend({Currency::diamond, _HIDE_ADS_COST})) return pushErrorInfoTip({.par = *this, .key = "notEnough"});
+        if (!spend({Currency::diamond, HIDE_ADS_COST})) return pushErrorInfoTip({.par = *this, .key = "notEnough"});
         player().g_ads_hide_flag = true;
         SaveData();
         moveDown();
     };
-    pushTip({.par = *this, .key = "hide_ads_tip", .data = {_HIDE_ADS_COST}, .callback = hide});
+    pushTip({.par = *this, .key = "hide_ads_tip", .data = {HIDE_ADS_COST}, .callback = hide});
 }
 
 }  // namespace game

@@ -48,7 +48,7 @@ void giftLayer::onEnterTransitionFinish() {
     for (const Price& entry : kContents)
         setText(gui, fmt::format("center/{}/value", currencyName(entry.currency)), entry.amount);
 
-    const std::string productID(_GIFT_PRODUCT_ID);
+    const std::string productID(GIFT_PRODUCT_ID);
     const bool isAndroid = GAME_OS::getPlatform() == Platform::android;
     setText(gui, "center/btn_buy/value",
             isAndroid ? GAME_OS::gameSDK().getPrice(productID) : "$ " + numberText(kGiftPrice));
