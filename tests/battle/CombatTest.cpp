@@ -24,6 +24,7 @@ TEST_F(Combat, StatsTakeAssistsThenTalents) {
     EXPECT_EQ(beetle.maxhp, 761);  // (675 + 30) x 1.08
     EXPECT_EQ(beetle.atk, 9.5);
     EXPECT_EQ(beetle.animNode->color(), ARMY_COLOR_STYLE.OUR_WAKE);
+    EXPECT_TRUE(beetle.animNode->tintKeepsLight());  // Pale art under a deep tint keeps its shading.
     EXPECT_EQ(place(Clan::enemy, kBeetle, 3000).animNode->color(), ARMY_COLOR_STYLE.EMY_BEFORE_WAKE);
 }
 
