@@ -170,6 +170,20 @@ TEST_F(Hud, TheMissionPanelFoldsAwayOnlyWithItsSwitchOff) {
     }
 }
 
+TEST_F(Hud, TheViewShowsWholeTheUnitsThatStandAtTheBackOfTheCastleArea) {
+    start();
+    lookAt(*scene, -kPlenty);  // As far left as the view goes.
+    for (const int ID : {101, 205, 305, 401, 411, 501, 506, 214, 310, 407}) {
+        Fighter& unit = place(Clan::player, ID, 50);  // The back of the castle area, where a retreat may end.
+        unit.changeState(State::idle);
+        pass(0.2);
+        const Rect body = unit.animNode->screenBox();
+        EXPECT_GE(body.x, 0) << ID;
+        EXPECT_LE(body.right(), screenSize().width) << ID;
+        unit.removeFromParent();
+    }
+}
+
 /// Every node under `node` that puts something on the screen, in the order in which they are drawn.
 void inDrawingOrder(const Node& node, std::vector<const Node*>& order) {
     if (!node.isVisible() || node.opacity() <= 0) return;

@@ -31,6 +31,9 @@ enum FieldZ { kSceneryZ = 1, kBodiesZ, kEffectsZ };
 
 constexpr const char* kField = "left_bottom/sv_world";
 constexpr int kMapParts = 3;
+/// The view reaches this far left of the field, so that units held or sent back to the castle area, 50 to 150
+/// points in, show whole.
+constexpr double kFieldLeftMargin = 100;
 constexpr int kMaps = 20;
 constexpr int kFloorsPerMap = 5;
 
@@ -94,6 +97,8 @@ void MainScene::loadBackground() {
     startUpdates();
     for (int part = 1; part <= kMapParts; ++part)
         field.get<Image>(fmt::format("part_{}", part)).setPicture(fmt::format("gui/bgb{}{}.jpg", mapID, part));
+    field.get<Image>("edge").setPicture(fmt::format("gui/bgb{}1.jpg", mapID));
+    bgUI->get<ScrollView>(kField).setMargins(kFieldLeftMargin, 0);
 }
 
 void MainScene::onEnterTransitionFinish() {
