@@ -3,6 +3,7 @@
 #include "battle/attack/Projectiles.h"
 #include "battle/attack/bossBulletEx.h"
 #include "battle/wave/outLogic.h"
+#include "engine/text/BitmapLabel.h"
 
 namespace game {
 namespace {
@@ -180,6 +181,25 @@ TEST_F(Combat, AHealerWeakenedBelowNothingDoesNoHarm) {
     patient.hp = 1;
     pass(3);
     EXPECT_EQ(patient.hp, 1);
+}
+
+TEST_F(Combat, AHealShowsTheWholeAmountAndThenStopsAtTheMaximum) {
+    start();
+    const struct {
+        double missing, heal;
+        std::string shown;
+    } cases[] = {{100, 500, "+500"}, {0, 1000, "+1000"}};
+    for (const auto& test : cases) {
+        Fighter& patient = dummy(Clan::player, kSquire, 1100);
+        patient.hp = patient.maxhp - test.missing;
+        patient.reAddHp(test.heal);
+        EXPECT_EQ(patient.hp, patient.maxhp);
+        std::string shown;
+        for (const auto& mark : scene->damEffctLayer->children())
+            if (const auto* number = dynamic_cast<const BitmapLabel*>(mark.get())) shown = number->text();
+        EXPECT_EQ(shown, test.shown);
+        clear();
+    }
 }
 
 TEST_F(Combat, OneBlowFellsACastleThroughAllThreeStages) {
