@@ -3,6 +3,7 @@
 #include "battle/attack/Projectiles.h"
 #include "battle/attack/bossBulletEx.h"
 #include "battle/wave/outLogic.h"
+#include "engine/text/BitmapLabel.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,7 @@ TEST_F(Combat, StatsTakeAssistsThenTalents) {
     EXPECT_EQ(beetle.maxhp, 761);  // (675 + 30) x 1.08
     EXPECT_EQ(beetle.atk, 9.5);
     EXPECT_EQ(beetle.animNode->color(), ARMY_COLOR_STYLE.OUR_WAKE);
+    EXPECT_TRUE(beetle.animNode->tintKeepsLight());  // Pale art under a deep tint keeps its shading.
     EXPECT_EQ(place(Clan::enemy, kBeetle, 3000).animNode->color(), ARMY_COLOR_STYLE.EMY_BEFORE_WAKE);
 }
 
@@ -179,6 +181,25 @@ TEST_F(Combat, AHealerWeakenedBelowNothingDoesNoHarm) {
     patient.hp = 1;
     pass(3);
     EXPECT_EQ(patient.hp, 1);
+}
+
+TEST_F(Combat, AHealShowsTheWholeAmountAndThenStopsAtTheMaximum) {
+    start();
+    const struct {
+        double missing, heal;
+        std::string shown;
+    } cases[] = {{100, 500, "+500"}, {0, 1000, "+1000"}};
+    for (const auto& test : cases) {
+        Fighter& patient = dummy(Clan::player, kSquire, 1100);
+        patient.hp = patient.maxhp - test.missing;
+        patient.reAddHp(test.heal);
+        EXPECT_EQ(patient.hp, patient.maxhp);
+        std::string shown;
+        for (const auto& mark : scene->damEffctLayer->children())
+            if (const auto* number = dynamic_cast<const BitmapLabel*>(mark.get())) shown = number->text();
+        EXPECT_EQ(shown, test.shown);
+        clear();
+    }
 }
 
 TEST_F(Combat, OneBlowFellsACastleThroughAllThreeStages) {

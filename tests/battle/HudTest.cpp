@@ -1,6 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/Field.h"
+#include "battle/unit/buffSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 
 namespace game {
@@ -162,6 +167,79 @@ TEST_F(Hud, TheMissionPanelFoldsAwayOnlyWithItsSwitchOff) {
         EXPECT_EQ(driver.shows("missionLayer"), position == Switch::ON);
         driver.tap("btn_mission");
         EXPECT_EQ(driver.shows("missionLayer"), position == Switch::OFF);
+    }
+}
+
+TEST_F(Hud, TheViewShowsWholeTheUnitsThatStandAtTheBackOfTheCastleArea) {
+    start();
+    lookAt(*scene, -kPlenty);  // As far left as the view goes.
+    for (const int ID : {101, 205, 305, 401, 411, 501, 506, 214, 310, 407}) {
+        Fighter& unit = place(Clan::player, ID, 50);  // The back of the castle area, where a retreat may end.
+        unit.changeState(State::idle);
+        pass(0.2);
+        const Rect body = unit.animNode->screenBox();
+        EXPECT_GE(body.x, 0) << ID;
+        EXPECT_LE(body.right(), screenSize().width) << ID;
+        unit.removeFromParent();
+    }
+}
+
+/// Every node under `node` that puts something on the screen, in the order in which they are drawn.
+void inDrawingOrder(const Node& node, std::vector<const Node*>& order) {
+    if (!node.isVisible() || node.opacity() <= 0) return;
+    const auto drawsItself = [&] {
+        const bool paints = dynamic_cast<const Sprite*>(&node) || dynamic_cast<const Image*>(&node) ||
+                            dynamic_cast<const Label*>(&node) || dynamic_cast<const BitmapLabel*>(&node);
+        if (paints && node.screenBox().width > 0 && node.screenBox().height > 0) order.push_back(&node);
+    };
+    auto child = node.children().begin();
+    for (; child != node.children().end() && (*child)->z() < 0; ++child) inDrawingOrder(**child, order);
+    drawsItself();
+    for (; child != node.children().end(); ++child) inDrawingOrder(**child, order);
+}
+
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* up = &node; up; up = up->parent())
+        if (up == &ancestor) return true;
+    return false;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+}
+
+TEST(HudOverUnits, NothingAUnitShowsIsHiddenByTheHudAtAnySize) {
+    // The top lanes' units, whose bars, icons and numbers reach the top of the screen, and a boss on lane 2.
+    constexpr std::array kHighFliers{214, 310, 407, 216, 213, 403, 512};
+    constexpr int kAttackUp = 5;
+    for (const PixelSize size :
+         {PixelSize{960, 640}, PixelSize{1136, 640}, PixelSize{1386, 640}, PixelSize{960, 720}}) {
+        Driver driver({.size = size});
+        MainScene& scene = startEmptyBattle(driver);
+        std::size_t next = 0;
+        for (double x = 60; x < screenSize().width; x += 90) {
+            fightUnit& unit = spawnUnit(scene, Clan::enemy, kHighFliers.at(next++ % kHighFliers.size()), 1, x);
+            unit.readyAction = Order::def;
+            unit.changeState(State::idle);
+            buffSystem::extend(unit, kAttackUp);
+            unit.beAttackedCallBack(12345);
+        }
+        waitBattleTime(driver, 0.4);  // The numbers have grown and risen into the top bar.
+
+        std::vector<const Node*> order;
+        inDrawingOrder(scene, order);
+        int crossings = 0;
+        for (std::size_t mark = 0; mark < order.size(); ++mark) {
+            if (!isWithin(*order[mark], *scene.damEffctLayer)) continue;
+            for (std::size_t hud = mark + 1; hud < order.size(); ++hud)
+                EXPECT_FALSE(isWithin(*order[hud], *scene.gui) &&
+                             overlap(order[hud]->screenBox(), order[mark]->screenBox()))
+                    << order[hud]->path() << " hides a mark at " << size.width << " x " << size.height;
+            for (std::size_t hud = 0; hud < mark; ++hud)
+                crossings +=
+                    isWithin(*order[hud], *scene.gui) && overlap(order[hud]->screenBox(), order[mark]->screenBox());
+        }
+        EXPECT_GT(crossings, 0) << "no mark reaches the HUD at " << size.width << " x " << size.height;
     }
 }
 

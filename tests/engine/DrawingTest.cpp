@@ -69,6 +69,41 @@ TEST_F(Drawing, TrimmedFramesFlipTintClipAndSweep) {
     EXPECT_THAT(look({{315, 115}, {315, 105}, {305, 115}}), ElementsAre(kWhitePixel, 0, 0));
 }
 
+TEST_F(Drawing, ATintThatKeepsLightRaisesItsColourToFullBrightness) {
+    Bitmap{{40, 40}, std::vector<std::uint32_t>(1600, 0xff808080)}.save(home.path() / "grey.png");
+    write("grey.json",
+          R"({"scale": 2, "frames": {"grey.png": {"rect": [0, 0, 40, 40], "offset": [0, 0], "size": [40, 40]}}})");
+    assets().loadSheet("grey");
+    const auto channels = [](std::uint32_t pixel) {
+        return std::array<int, 3>{static_cast<int>(pixel >> 16 & 0xff), static_cast<int>(pixel >> 8 & 0xff),
+                                  static_cast<int>(pixel & 0xff)};
+    };
+    const auto near = [](std::array<int, 3> expected) {
+        return ElementsAre(testing::AllOf(testing::Ge(expected[0] - 2), testing::Le(expected[0] + 2)),
+                           testing::AllOf(testing::Ge(expected[1] - 2), testing::Le(expected[1] + 2)),
+                           testing::AllOf(testing::Ge(expected[2] - 2), testing::Le(expected[2] + 2)));
+    };
+    const struct {
+        Color tint;
+        bool keepsLight;
+        std::array<int, 3> grey;  ///< What a picture of mid grey becomes.
+    } cases[] = {
+        {{224, 73, 126}, false, {112, 37, 63}},   // a plain tint darkens
+        {{224, 73, 126}, true, {191, 62, 107}},   // raised 1.7 times; red goes past white by a second quad
+        {{188, 252, 131}, true, {110, 146, 76}},  // a bright tint is raised only to full brightness
+        {kWhite, true, {128, 128, 128}},
+    };
+    for (const auto& test : cases) {
+        scene().removeAllChildren();
+        auto& sprite = scene().add<Sprite>("grey.png");
+        sprite.setPosition({100, 100});
+        sprite.setColor(test.tint);
+        sprite.setTintKeepsLight(test.keepsLight);
+        EXPECT_THAT(channels(look({{100, 100}}).front()), near(test.grey)) << test.keepsLight;
+        EXPECT_EQ(drawCalls(), 1);
+    }
+}
+
 TEST_F(Drawing, OneTextureIsOneBatchAndWhatIsOffTheScreenNone) {
     scene().add<ColorLayer>(kWhite, kOpaque).setPosition({-2000, 0});
     for (int i = 0; i < 1500; ++i) scene().add<Sprite>("box.png").setAdditive(i % 2 == 0);

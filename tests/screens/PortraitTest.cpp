@@ -38,6 +38,7 @@ TEST_F(PortraitTest, AnEnemyWakesAtItsWakeLevel) {
     const auto enemy = [](UnitRef unit, int lv) { return PortraitArgs{.unit = unit, .lv = lv, .isEnemy = true}; };
 
     EXPECT_EQ(fill(enemy(kSoldier, soldierWakes)).get("btn/head").color(), ARMY_COLOR_STYLE.OUR_WAKE);
+    EXPECT_TRUE(fill(enemy(kSoldier, soldierWakes)).get("btn/head").tintKeepsLight());
     EXPECT_EQ(fill(enemy(kSoldier, soldierWakes - 1)).get("btn/head").color(), ARMY_COLOR_STYLE.DEFAULT);
     EXPECT_EQ(fill(enemy(kBoss, bossWakes)).get<Image>("btn/head").frame(), assets().frame("soldier5012.png"));
     EXPECT_EQ(card->get("btn/head").color(), ARMY_COLOR_STYLE.DEFAULT);

@@ -50,6 +50,7 @@ public:
 private:
     void init() override {
         setUpDeploy(fmt::format("soldier{}.png", slot_.ID));
+        widget("btn/head").setTintKeepsLight(true);
         if (isAwakened()) widget("btn/head").setColor(ARMY_COLOR_STYLE.OUR_WAKE);
     }
 

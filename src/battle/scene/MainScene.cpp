@@ -14,6 +14,7 @@
 #include "engine/render/Assets.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LayoutReader.h"
+#include "engine/ui/ScrollView.h"
 #include "runtime/platform/Sound.h"
 #include "runtime/tables/EffectRows.h"
 #include "runtime/ui/TouchMask.h"
@@ -24,12 +25,15 @@ namespace game {
 namespace {
 
 /// Within the scene, over the field and the HUD.
-enum SceneZ { kLoadingZ = 1, kWarningArrowZ = 2, kGuideZ = 4, kPanelZ = 5 };
+enum SceneZ { kUnitMarksZ = 1, kWarningArrowZ = 2, kLoadingZ = 3, kGuideZ = 4, kPanelZ = 5 };
 /// Within the field, over its picture.
-enum FieldZ { kSceneryZ = 1, kBodiesZ, kDamageZ, kEffectsZ };
+enum FieldZ { kSceneryZ = 1, kBodiesZ, kEffectsZ };
 
 constexpr const char* kField = "left_bottom/sv_world";
 constexpr int kMapParts = 3;
+/// The view reaches this far left of the field, so that units held or sent back to the castle area, 50 to 150
+/// points in, show whole.
+constexpr double kFieldLeftMargin = 100;
 constexpr int kMaps = 20;
 constexpr int kFloorsPerMap = 5;
 
@@ -87,10 +91,14 @@ void MainScene::loadBackground() {
         return layer;
     };
     sprLayer = addLayer(kBodiesZ);
-    damEffctLayer = addLayer(kDamageZ);
     battleEffctLayer = addLayer(kEffectsZ);
+    damEffctLayer = addChild(std::make_unique<Node>(), kUnitMarksZ);
+    damEffctLayer->setGroupsByTexture(true);
+    startUpdates();
     for (int part = 1; part <= kMapParts; ++part)
         field.get<Image>(fmt::format("part_{}", part)).setPicture(fmt::format("gui/bgb{}{}.jpg", mapID, part));
+    field.get<Image>("edge").setPicture(fmt::format("gui/bgb{}1.jpg", mapID));
+    bgUI->get<ScrollView>(kField).setMargins(kFieldLeftMargin, 0);
 }
 
 void MainScene::onEnterTransitionFinish() {
@@ -98,6 +106,19 @@ void MainScene::onEnterTransitionFinish() {
     loadRes();
     loadGui();
     bgUI->get(kField).addChild(std::make_unique<sceneEffctLayer>(mapID), kSceneryZ);
+}
+
+void MainScene::update(double /*dt*/) {
+    followField();
+}
+
+void MainScene::draw(Canvas& /*canvas*/, const Transform& /*toScreen*/, double /*opacity*/) {
+    // Also as it is drawn, after the last scroll of the frame, so that the marks never lag behind their units.
+    followField();
+}
+
+void MainScene::followField() {
+    damEffctLayer->setPosition(toLocal(bgUI->get<ScrollView>(kField).inner().toScreen({0, 0})));
 }
 
 void MainScene::onExit() {

@@ -64,6 +64,8 @@ public:
 
     // ---- Its nodes
     Handle<Widget> bgUI, gui;
+    /// In the field's coordinates. The numbers, hit-point bars and buff icons lie over the HUD, so that nothing a
+    /// unit shows hides under it, and follow the field as it scrolls.
     Handle<Node> sprLayer, damEffctLayer, battleEffctLayer;
     Handle<Spawner> logicLayer;
     Handle<Node> warningArrow;
@@ -103,6 +105,8 @@ public:
 protected:
     void onEnterTransitionFinish() override;
     void onExit() override;
+    void update(double dt) override;
+    void draw(Canvas& canvas, const Transform& toScreen, double opacity) override;
 
 private:
     struct Listener {
@@ -111,6 +115,8 @@ private:
     };
 
     void loadBackground();
+    /// Lays the marks of the units over the field where it stands now.
+    void followField();
     void loadRes();
     void loadGui();
     void startGame();

@@ -72,7 +72,7 @@ void UnitMarks::follow(double dt) {
 }
 
 void UnitMarks::refreshBuffIconShow() {
-    if (!buffIconNode_) buffIconNode_ = unit_.delegate.sprLayer->addChild(std::make_unique<Node>(), kIconsZ);
+    if (!buffIconNode_) buffIconNode_ = unit_.delegate.damEffctLayer->addChild(std::make_unique<Node>(), kIconsZ);
     buffIconNode_->removeAllChildren();
     int shown = 0;
     for (const BuffRow* buff : unit_.buffs.active()) {

@@ -33,6 +33,7 @@ void army::setUp() {
     body.setScale(row.scale);
     body.setAnchor({0.5, 0});
     body.setColor(tintOf(clan, isWakeFlag));
+    body.setTintKeepsLight(true);
     atkSectionLen_ = static_cast<int>(retConfData<AnimRow>().at(animKey(Anim::atk)).seq.size());
     changeState(supportOr(State::walk));
 }

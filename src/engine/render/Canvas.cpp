@@ -1,5 +1,6 @@
 #include "engine/render/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -15,6 +16,40 @@ std::array<std::uint8_t, 4> premultiplied(Paint paint) {
     const double alpha = std::clamp(paint.opacity, 0.0, 1.0);
     const auto scaled = [alpha](int channel) { return static_cast<std::uint8_t>(std::lround(channel * alpha)); };
     return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b), scaled(paint.additive ? 0 : 255)};
+}
+
+/// A tint that keeps light is raised by this much at most, so that a dark tint does not wash out.
+constexpr double kMostLightGain = 1.7;
+
+/// How bright a colour looks, from 0 to 1.
+double luma(Color color) {
+    return (0.299 * color.r + 0.587 * color.g + 0.114 * color.b) / 255;
+}
+
+/// The colours of the one or two quads that draw a picture with that paint. A tint that keeps light is scaled up to
+/// full brightness: what its channels gain beyond white is added by a second, additive quad.
+struct Layers {
+    std::array<std::array<std::uint8_t, 4>, 2> colors;
+    std::size_t count = 1;
+
+    auto begin() const { return colors.begin(); }
+    auto end() const { return colors.begin() + static_cast<std::ptrdiff_t>(count); }
+};
+
+Layers layers(Paint paint) {
+    if (!paint.keepsLight || paint.additive || luma(paint.color) <= 0) return {{premultiplied(paint)}};
+    const double gain = std::min(kMostLightGain, 1 / luma(paint.color));
+    const double alpha = std::clamp(paint.opacity, 0.0, 1.0);
+    std::array<std::uint8_t, 4> base{0, 0, 0, static_cast<std::uint8_t>(std::lround(255 * alpha))};
+    std::array<std::uint8_t, 4> extra{0, 0, 0, 0};
+    const std::array<std::uint8_t, 3> channels{paint.color.r, paint.color.g, paint.color.b};
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        const double raised = channels[i] * gain * alpha;
+        base[i] = static_cast<std::uint8_t>(std::lround(std::min(raised, 255 * alpha)));
+        extra[i] = static_cast<std::uint8_t>(std::lround(std::max(0.0, raised - 255 * alpha)));
+    }
+    if (extra == std::array<std::uint8_t, 4>{}) return {{base}};
+    return {{base, extra}, 2};
 }
 
 Vertex vertex(Vec2 pixel, std::array<std::uint8_t, 4> color, double u, double v) {
@@ -104,10 +139,11 @@ void Canvas::drawPart(const Transform& toScreen, const SpriteFrame& frame, const
     const Rect& box = frame.trimmed;
     if (!isVisible(toScreen.bounds(box))) return;
     std::vector<Vertex>& vertices = batchFor(frame.texture);
-    for (const Vec2 corner : corners)
-        vertices.push_back(vertex(toPixels(toScreen.apply(corner)), premultiplied(paint),
-                                  frame.uv.x + (corner.x - box.x) / box.width * frame.uv.width,
-                                  frame.uv.y + (box.top() - corner.y) / box.height * frame.uv.height));
+    for (const auto& color : layers(paint))
+        for (const Vec2 corner : corners)
+            vertices.push_back(vertex(toPixels(toScreen.apply(corner)), color,
+                                      frame.uv.x + (corner.x - box.x) / box.width * frame.uv.width,
+                                      frame.uv.y + (box.top() - corner.y) / box.height * frame.uv.height));
 }
 
 void Canvas::fill(const Transform& toScreen, const Rect& rect, Paint paint) {
@@ -118,7 +154,11 @@ void Canvas::fill(const Transform& toScreen, const Rect& rect, Paint paint) {
 void Canvas::quad(const Transform& toScreen, const Rect& rect, const std::shared_ptr<Texture>& texture, const Rect& uv,
                   Paint paint) {
     if (!isVisible(toScreen.bounds(rect))) return;
-    const auto color = premultiplied(paint);
+    for (const auto& color : layers(paint)) quad(toScreen, rect, texture, uv, color);
+}
+
+void Canvas::quad(const Transform& toScreen, const Rect& rect, const std::shared_ptr<Texture>& texture, const Rect& uv,
+                  std::array<std::uint8_t, 4> color) {
     const auto corner = [&](double x, double y) { return toPixels(toScreen.apply({x, y})); };
     std::vector<Vertex>& vertices = batchFor(texture);
     vertices.insert(vertices.end(), {vertex(corner(rect.x, rect.y), color, uv.x, uv.top()),

@@ -16,6 +16,8 @@ struct Paint {
     Color color;
     double opacity = 1;
     bool additive = false;
+    /// The colour is raised towards full brightness before it multiplies the picture (see `Node::setTintKeepsLight`).
+    bool keepsLight = false;
 };
 
 /// A corner as the renderer takes it: pixels from the top left, a premultiplied colour, shares of the texture.
@@ -92,6 +94,8 @@ private:
 
     void quad(const Transform& toScreen, const Rect& rect, const std::shared_ptr<Texture>& texture, const Rect& uv,
               Paint paint);
+    void quad(const Transform& toScreen, const Rect& rect, const std::shared_ptr<Texture>& texture, const Rect& uv,
+              std::array<std::uint8_t, 4> color);
     std::vector<Vertex>& batchFor(const std::shared_ptr<Texture>& texture);
     Vec2 toPixels(Vec2 screenPoint) const;
     Rect clipInPixels() const;

@@ -28,7 +28,7 @@ void Sprite::setFrame(std::string_view frameName) {
 
 void Sprite::draw(Canvas& canvas, const Transform& toScreen, double opacity) {
     if (!frame_) return;
-    const Paint paint{color(), opacity, additive_};
+    const Paint paint{color(), opacity, additive_, tintKeepsLight()};
     if (!flipX_ && !flipY_) return canvas.drawFrame(toScreen, *frame_, paint);
     const Transform mirror = Transform::place({flipX_ ? frame_->size.width : 0, flipY_ ? frame_->size.height : 0}, 0,
                                               {flipX_ ? -1.0 : 1.0, flipY_ ? -1.0 : 1.0});

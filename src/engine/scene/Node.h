@@ -117,6 +117,11 @@ public:
     bool isShown() const;
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
+    /// A plain tint multiplies the picture by the colour, which darkens it as much as the colour is dark: a deep
+    /// colour over pale art leaves a flat silhouette. A tint that keeps light multiplies by the colour raised to full
+    /// brightness (1.7 times at most), so the picture takes the colour's hue and keeps its light and shade.
+    bool tintKeepsLight() const { return tintKeepsLight_; }
+    void setTintKeepsLight(bool keepsLight) { tintKeepsLight_ = keepsLight; }
     double opacity() const { return opacity_; }
     void setOpacity(double opacity) { opacity_ = opacity; }
     /// Children are neither drawn nor touched outside the box.
@@ -212,6 +217,7 @@ private:
     double drawScale_ = 1;
     int z_ = 0;
     Color color_;
+    bool tintKeepsLight_ = false;
 
     bool visible_ = true;
     bool clips_ = false;

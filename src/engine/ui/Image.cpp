@@ -27,7 +27,7 @@ void Image::draw(Canvas& canvas, const Transform& toScreen, double opacity) {
     if (!shownFrame()) return;
     SpriteFrame frame = *shownFrame();
     if (slice_ != Insets{}) frame.slice = slice_;
-    canvas.drawStretched(toScreen, frame, shownSize(), {color(), opacity, additive_});
+    canvas.drawStretched(toScreen, frame, shownSize(), {color(), opacity, additive_, tintKeepsLight()});
 }
 
 void Button::setFrames(std::string_view normal, std::string_view pressed, std::string_view disabled) {

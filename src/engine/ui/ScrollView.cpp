@@ -53,8 +53,14 @@ void ScrollView::jumpToPercentHorizontal(double percent) {
     setInnerPosition({(size().width - inner_.size().width) * percent / 100, inner_.y()});
 }
 
+void ScrollView::setMargins(double left, double right) {
+    leftMargin_ = left;
+    rightMargin_ = right;
+    setInnerPosition(inner_.position());
+}
+
 void ScrollView::setInnerPosition(Vec2 position) {
-    inner_.setPosition({std::clamp(position.x, size().width - inner_.size().width, 0.0),
+    inner_.setPosition({std::clamp(position.x, size().width - inner_.size().width - rightMargin_, leftMargin_),
                         std::clamp(position.y, size().height - inner_.size().height, 0.0)});
 }
 

@@ -19,6 +19,8 @@ public:
     /// 0 shows the left end, 100 the right.
     void jumpToPercentHorizontal(double percent);
     void setInnerPosition(Vec2 position);
+    /// Lets the area be scrolled that far past its left and right ends; the owner fills what shows there.
+    void setMargins(double left, double right);
 
     bool isDragging() const override { return dragging_; }
     Claim touchBegan(Vec2 point) override;
@@ -38,6 +40,8 @@ private:
 
     Node& inner_;
     Size wantedInnerSize_;
+    double leftMargin_ = 0;
+    double rightMargin_ = 0;
     Vec2 touchStart_;
     Vec2 touchNow_;
     Vec2 touchAtLastStep_;

@@ -69,6 +69,7 @@ void headNodeScript::showUnit(int kind, const std::string& portrait) {
     auto& head = widget<Image>("btn/head");
     head.setFrame(portrait);
     head.setColor(ARMY_COLOR_STYLE.DEFAULT);
+    head.setTintKeepsLight(true);
 
     showCurrency(widget<Image>("buy_ico"), terms.currency);
     setText(target(), "name", unitName(data_.unit)).setVisible(!data_.hideName);
