@@ -29,6 +29,31 @@ TEST_F(Combat, StatsTakeAssistsThenTalents) {
     EXPECT_EQ(place(Clan::enemy, kBeetle, 3000).animNode->color(), ARMY_COLOR_STYLE.EMY_BEFORE_WAKE);
 }
 
+TEST_F(Combat, AWalkOfTheUnitsSurvivesUnitsThatLeaveAndJoinDuringIt) {
+    start();
+    std::vector<fightUnit*> line;
+    for (const double x : {3000, 2900, 2800, 2700}) line.push_back(&dummy(Clan::enemy, kSquire, x));
+    UnitList& enemies = scene->all_army_list[Clan::enemy];
+    enemies.remove(*line[3]);
+    const auto walked = [&] {
+        std::vector<fightUnit*> seen;
+        for (fightUnit& unit : unitsOf(*scene, Clan::enemy) | fighters) seen.push_back(&unit);
+        return seen;
+    };
+
+    std::vector<fightUnit*> seen;
+    for (fightUnit& unit : unitsOf(*scene, Clan::enemy) | fighters) {
+        seen.push_back(&unit);
+        if (&unit != line[0]) continue;
+        enemies.remove(*line[1]);
+        enemies.add(*line[3]);
+        EXPECT_THAT(walked(), testing::ElementsAre(line[0], line[2]));
+        EXPECT_EQ(enemies.back(), line[3]);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(line[0], line[2]));
+    EXPECT_THAT(walked(), testing::ElementsAre(line[0], line[2], line[3]));
+}
+
 TEST_F(Combat, SightNeedsTheLaneTheFrontAndTheReach) {
     start();
     Fighter& squire = place(Clan::player, kSquire, 1000);

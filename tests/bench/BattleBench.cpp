@@ -44,6 +44,7 @@ void frame(benchmark::State& state) {
     int mostDraws = 0;
     FramePipeline frames;
     for (auto _ : state) mostDraws = std::max(mostDraws, frames.draw([&] { driver.step(); }));
+    frames.costs().report(state);
     state.counters["draws"] = mostDraws;
     state.counters["MB"] = residentMegabytes();
 }
@@ -54,8 +55,9 @@ void frameFloor(benchmark::State& state) {
     std::vector<Rect> quads{{0, 0, screenSize().width, screenSize().height}};
     for (int i = 0; i < kQuads; ++i)
         quads.push_back({1.0 * rng().between(0, 880), 1.0 * rng().between(0, 540), 80, 100});
-    const SdlFloor floor(quads, "bfg1.png");
+    SdlFloor floor(quads, "bfg1.png");
     for (auto _ : state) floor.draw();
+    floor.costs().report(state);
 }
 
 /// Half a minute of a new player's first stage, as times real time.

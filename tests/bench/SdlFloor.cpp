@@ -1,5 +1,8 @@
 #include "bench/SdlFloor.h"
 
+#include <time.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -36,15 +39,45 @@ int drawFrame() {
     return static_cast<int>(picture.runs().size());
 }
 
+double threadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
+}
+
+void FrameCosts::report(benchmark::State& state) const {
+    const auto perFrame = [this](double seconds) { return 1e3 * seconds / std::max(frames, 1); };
+    state.counters["quads"] = static_cast<double>(quads) / std::max(frames, 1);
+    state.counters["cpu"] = perFrame(steps + record + replay + handOver + wait);
+    state.counters["steps"] = perFrame(steps);
+    state.counters["record"] = perFrame(record);
+    state.counters["replay"] = perFrame(replay);
+    state.counters["handover"] = perFrame(handOver);
+    state.counters["wait"] = perFrame(wait);
+}
+
 int FramePipeline::draw(const std::function<void()>& meanwhile) {
     Display& display = Engine::current().display();
     if (!std::exchange(recorded_, true)) display.record(screenSize(), paintScene, picture_);
+    double mark = threadSeconds();
+    const auto charge = [&mark](double& part) {
+        const double now = threadSeconds();
+        part += now - std::exchange(mark, now);
+    };
     display.draw(picture_);
+    charge(costs_.replay);
     const int drawCalls = static_cast<int>(picture_.runs().size());
+    for (const Picture::Run& run : picture_.runs()) costs_.quads += static_cast<long>(run.vertices.size() / 4);
+    mark = threadSeconds();
     display.handOver();
+    charge(costs_.handOver);
     meanwhile();
+    charge(costs_.steps);
     display.record(screenSize(), paintScene, picture_);
+    charge(costs_.record);
     readBack();
+    charge(costs_.wait);
+    ++costs_.frames;
     return drawCalls;
 }
 
@@ -68,11 +101,22 @@ SdlFloor::SdlFloor(const std::vector<Rect>& quads, std::string_view frameName) :
     }
 }
 
-void SdlFloor::draw() const {
+void SdlFloor::draw() {
+    double mark = threadSeconds();
+    const auto charge = [&mark](double& part) {
+        const double now = threadSeconds();
+        part += now - std::exchange(mark, now);
+    };
     SDL_RenderClear(renderer());
     SDL_RenderGeometry(renderer(), texture_.get(), vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    charge(costs_.replay);
+    Engine::current().display().handOver();
+    charge(costs_.handOver);
     readBack();
+    charge(costs_.wait);
+    costs_.quads += static_cast<long>(indices_.size() / 6);
+    ++costs_.frames;
 }
 
 }  // namespace game

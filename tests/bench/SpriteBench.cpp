@@ -39,7 +39,7 @@ void spritesByEngine(benchmark::State& state) {
 
 void spritesBySdl(benchmark::State& state) {
     Driver driver;
-    const SdlFloor floor(fillWithSprites(driver), kFrame);
+    SdlFloor floor(fillWithSprites(driver), kFrame);
     for (auto _ : state) floor.draw();
 }
 

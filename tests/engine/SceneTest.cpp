@@ -57,6 +57,25 @@ TEST_F(Scene, ChildrenStandByZAndThenByArrival) {
     EXPECT_THAT(story, ElementsAre("b", "c", "a", "d"));
 }
 
+TEST_F(Scene, ChildrenKeepTheirOrderWhileOthersLeave) {
+    for (const auto& [name, z] : {std::pair{"a", 0}, {"b", 1}, {"c", 0}, {"d", 2}})
+        scene().addChild(std::make_unique<Node>(), z).setName(name);
+    const auto names = [this] {
+        std::vector<std::string> shown;
+        for (const auto& child : scene().children()) shown.push_back(child->name());
+        return shown;
+    };
+    EXPECT_THAT(names(), ElementsAre("a", "c", "b", "d"));
+    scene().get("d").removeFromParent();
+    scene().addChild(std::make_unique<Node>(), 0).setName("e");
+    scene().get("a").removeFromParent();
+    EXPECT_THAT(names(), ElementsAre("c", "e", "b"));
+    scene().get("b").removeFromParent();
+    scene().get("c").removeFromParent();
+    scene().add().setName("f");
+    EXPECT_THAT(names(), ElementsAre("e", "f"));
+}
+
 TEST_F(Scene, AnyCallbackMayRemoveItsNodeItsParentOrTheScene) {
     using Trigger = std::function<void(Node & node, const std::function<void()>& remove)>;
     const std::map<std::string, Trigger> triggers{

@@ -11,8 +11,9 @@
 ///     for (fightUnit& enemy : enemiesOf(scene, clan) | fighters | alive | meeting(box) | atMost(3)) ...
 namespace game {
 
+/// The walk lasts as long as the view: keep it no longer than the loop or call that uses it.
 inline auto unitsOf(const MainScene& scene, Clan clan) {
-    return scene.all_army_list[clan] | std::views::transform([](fightUnit* unit) -> fightUnit& { return *unit; });
+    return scene.all_army_list[clan].walk();
 }
 
 inline auto enemiesOf(const MainScene& scene, Clan clan) {

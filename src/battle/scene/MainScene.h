@@ -9,6 +9,7 @@
 #include "battle/scene/Lineup.h"
 #include "battle/scene/Missions.h"
 #include "battle/scene/Talents.h"
+#include "battle/unit/UnitList.h"
 #include "battle/unit/fightUnit.h"
 #include "engine/ui/Widget.h"
 #include "runtime/state/PlayerState.h"
@@ -38,7 +39,7 @@ public:
 
     // ---- The two sides
     /// In order of arrival, each castle first. Units keep their own entries up to date.
-    PerClan<std::vector<fightUnit*>> all_army_list;
+    PerClan<UnitList> all_army_list;
     PerClan<Talents> talentList;
     int soul = 0, maxSoul = 0;
     int food = 0, foodMax = 0;

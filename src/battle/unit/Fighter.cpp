@@ -14,7 +14,7 @@ constexpr double kWaveSpeed = 300;
 /// Units are sent to within this of their gate, and count as home a little beyond.
 constexpr int kCastleAreaDepth = 100;
 constexpr double kCastleAreaMargin = 10;
-/// A dead unit stays in its side's list this long, so that no list changes while a hit walks it.
+/// A dead unit stays in its side's list this long: the game's rule, which the lists do not need for their safety.
 constexpr double kListGraceSeconds = 0.1;
 
 Vec2 laneStart(Clan clan, int lane) {

@@ -6,7 +6,6 @@
 #include "battle/unit/boss.h"
 #include "battle/unit/castle.h"
 #include "runtime/effects/Timing.h"
-#include "runtime/tables/Lists.h"
 #include "runtime/ui/Widgets.h"
 
 namespace game {
@@ -32,11 +31,11 @@ void fightUnit::takeField(Node& body, double beAtkY) {
     animNode = body;
     beAtkY_ = beAtkY;
     delegate.addInManager(body);
-    delegate.all_army_list[clan].push_back(this);
+    delegate.all_army_list[clan].add(*this);
 }
 
 void fightUnit::leaveList() {
-    removeDataInTableSort(delegate.all_army_list[clan], this);
+    delegate.all_army_list[clan].remove(*this);
 }
 
 void fightUnit::changeState(State state) {

@@ -20,7 +20,8 @@ void Node::adopt(std::unique_ptr<Node> child) {
     Node& added = *child;
     added.parent_ = this;
     added.arrival_ = ++arrivals;
-    if (!children_.empty() && children_.back()->z_ > added.z_) childrenSorted_ = false;
+    if (!children_.empty() && (!children_.back() || children_.back()->z_ > added.z_)) childrenSorted_ = false;
+    added.place_ = children_.size();
     children_.push_back(std::move(child));
 
     if (removed_) return added.destroy();
@@ -33,9 +34,10 @@ void Node::removeFromParent() {
     removed_ = true;
     exit();
     destroy();
-    const auto place = std::ranges::find(parent_->children_, this, &std::unique_ptr<Node>::get);
-    director().bury(std::move(*place));
-    parent_->children_.erase(place);
+    std::unique_ptr<Node>& place = parent_->children_[place_];
+    if (place.get() != this) fail("a node lost its place among its parent's children");
+    director().bury(std::move(place));
+    ++parent_->gaps_;
 }
 
 void Node::removeAllChildren() {
@@ -43,17 +45,25 @@ void Node::removeAllChildren() {
 }
 
 const std::vector<std::unique_ptr<Node>>& Node::children() const {
+    if (gaps_ > 0 || !childrenSorted_) closeGaps();
+    return children_;
+}
+
+void Node::closeGaps() const {
+    std::erase(children_, nullptr);
+    gaps_ = 0;
     if (!std::exchange(childrenSorted_, true))
         std::ranges::sort(children_, {}, [](const auto& child) { return std::pair(child->z_, child->arrival_); });
-    return children_;
+    for (std::size_t place = 0; place < children_.size(); ++place) children_[place]->place_ = place;
 }
 
 /// Walks a copy of the list, as `visit` may change it.
 template <class Visit>
 void Node::forEachChild(Visit visit) {
     std::vector<Node*> present;
-    present.reserve(children_.size());
-    for (const auto& child : children()) present.push_back(child.get());
+    const auto& children = this->children();
+    present.reserve(children.size());
+    for (const auto& child : children) present.push_back(child.get());
     for (Node* child : present) visit(*child);
 }
 
@@ -69,11 +79,11 @@ std::string Node::path() const {
 Node* Node::find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    for (const auto& child : children_)
+    for (const auto& child : children())
         if (child->name_ == first)
             return slash == std::string_view::npos ? child.get() : child->find(path.substr(slash + 1));
     // A child without a name has no place in paths.
-    for (const auto& child : children_)
+    for (const auto& child : children())
         if (Node* found = child->name_.empty() ? child->find(path) : nullptr) return found;
     return nullptr;
 }
@@ -151,10 +161,10 @@ void Node::visit(Canvas& canvas, const Transform& parent, double opacity) {
     if (drawScale_ != 1)
         toScreen = toScreen * Transform::place(size().center() * (1 - drawScale_), 0, {drawScale_, drawScale_});
     opacity *= opacity_ / kOpaque;
-    if (children_.empty()) return draw(canvas, toScreen, opacity);
+    const auto& sorted = children();
+    if (sorted.empty()) return draw(canvas, toScreen, opacity);
 
     if (clips_) canvas.pushClip(toScreen.bounds(box()));
-    const auto& sorted = children();
     auto child = sorted.begin();
     for (; child != sorted.end() && (*child)->z_ < 0; ++child) (*child)->visit(canvas, toScreen, opacity);
     draw(canvas, toScreen, opacity);

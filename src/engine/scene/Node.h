@@ -81,7 +81,7 @@ public:
     /// The first child of that class, or null.
     template <class T>
     T* firstChild() const {
-        for (const auto& child : children_)
+        for (const auto& child : children())
             if (T* match = dynamic_cast<T*>(child.get())) return match;
         return nullptr;
     }
@@ -199,6 +199,8 @@ private:
     };
 
     [[noreturn]] void failToGet(std::string_view path) const;
+    /// Closes the gaps that removed children leave, and tells each child its place again.
+    void closeGaps() const;
     template <class Visit>
     void forEachChild(Visit visit);
     void enter();
@@ -232,7 +234,11 @@ private:
 
     Node* parent_ = nullptr;
     std::uint64_t arrival_ = 0;
+    /// Its place among its parent's children, so that leaving a layer of hundreds costs no search.
+    mutable std::size_t place_ = 0;
+    /// Removed children leave an empty place until the list is next read, so that many leave in one pass.
     mutable std::vector<std::unique_ptr<Node>> children_;
+    mutable std::size_t gaps_ = 0;
     std::vector<std::unique_ptr<Running>> actions_;
     int schedulerSlot_ = -1;
     std::uint64_t updatesSince_ = 0;

@@ -33,7 +33,7 @@ bool isSwimming(const fightUnit& unit) {
 /// The wave's hold on the enemy: it strikes and carries off whoever it reaches, and lets all go when it ends.
 class Undertow : public Node {
 public:
-    Undertow(const CastleCast& cast, const Node& wave) : cast_(cast), wave_(wave) {
+    Undertow(const CastleCast& cast, Node& wave) : cast_(cast), wave_(wave) {
         sweep();
         every(kSweepInterval, [this] { sweep(); });
     }
@@ -46,9 +46,10 @@ public:
 
 private:
     void sweep() {
+        if (!wave_) return letGo();  // The wave is not ours: the effect layer may lose it first.
         forgetFreed();
-        for (const Handle<fightUnit>& unit : caught_) unit->swimCallBack(wave_);
-        const double middle = wave_.x() - cast_.forward(kGrip / 2).x;
+        for (const Handle<fightUnit>& unit : caught_) unit->swimCallBack(*wave_);
+        const double middle = wave_->x() - cast_.forward(kGrip / 2).x;
         for (fightUnit& enemy : cast_.enemies() | where(std::not_fn(isSwimming)) | within(kGrip / 2, middle)) {
             cast_.strike(enemy, Knock::none);
             if (!enemy.isAlive()) continue;
@@ -62,7 +63,7 @@ private:
     }
 
     const CastleCast& cast_;
-    const Node& wave_;
+    Handle<Node> wave_;
     std::vector<Handle<fightUnit>> caught_;
 };
 
