@@ -89,6 +89,12 @@ TEST_P(TutorialAtSize, FollowingTheArrowShowsEveryLessonAndWins) {
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialAtSize,
                          testing::Values(PixelSize{960, 640}, PixelSize{1136, 640}, PixelSize{960, 720}));
 
+TEST_F(Tutorial, TheSpeedButtonTakesTheCornerThatThePauseButtonLeaves) {
+    EXPECT_FALSE(driver.shows("left_top/pause"));
+    // The corner's margin, and no empty place beside the button.
+    EXPECT_LT(driver.widget("left_top/btn_speed").screenBox().x, 20);
+}
+
 TEST_F(Tutorial, OnlyThePointedControlAnswersAndAPlayerWhoTapsNothingStillGetsOut) {
     followArrowTo(1);
     driver.tap("left_down/pt_2");

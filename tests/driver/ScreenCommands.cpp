@@ -17,10 +17,12 @@ json describe(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) {
         entry["text"] = label->text();
         entry["clipped"] = label->isClipped();
+        entry["points"] = tidy(label->shownFontSize());
     }
     if (const auto* figure = dynamic_cast<const BitmapLabel*>(&node)) {
         entry["text"] = figure->text();
         entry["clipped"] = false;
+        entry["points"] = tidy(box.height);
     }
     if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && widget->isPressable())
         entry["enabled"] = widget->isEnabled();

@@ -181,6 +181,10 @@ TEST_F(Drawing, TextWrapsAndShrinksBeforeItIsClipped) {
         auto& label = scene().add<Label>(text, 30);
         label.setSize({120, 70});
         EXPECT_FALSE(label.isClipped()) << text;
+        EXPECT_LT(label.fittedFontSize(), 30) << text;
+        scene().setScale(0.5);
+        EXPECT_DOUBLE_EQ(label.shownFontSize(), label.fittedFontSize() / 2) << text;
+        scene().setScale(1);
         label.setSize({60, 16});
         EXPECT_TRUE(label.isClipped()) << text;
     }

@@ -80,6 +80,30 @@ TEST(Dialogs, ANoticeHoldsItsTextAndPasses) {
     EXPECT_FALSE(stage.shows("notice"));
 }
 
+TEST(Dialogs, NoticesInARowMakeWayForEachOther) {
+    Stage stage;
+    const auto strips = [&stage] {
+        std::vector<Rect> boxes;
+        for (const Node* notice : stage.widgets("notice")) boxes.push_back(notice->screenBox());
+        return boxes;
+    };
+    for (const double pause : {0.0, 0.0, 0.3, 0.1}) {
+        stage.wait(pause);
+        pushErrorInfoTip({.par = stage.root(), .key = "notEnough"});
+    }
+    for (int step = 0; step < 3; ++step) {
+        const std::vector<Rect> boxes = strips();
+        ASSERT_EQ(boxes.size(), 4);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_TRUE(boxes[i].y >= boxes[j].top() || boxes[j].y >= boxes[i].top()) << step;
+        if (step == 0) {
+            EXPECT_EQ(boxes.back().center(), screenCenter());
+        }
+        stage.wait(0.5);
+    }
+}
+
 TEST(Emblems, StarsFillUpToTheCountAndNumbersPopAndGo) {
     Stage stage;
     for (const int count : {0, 2, 3}) {

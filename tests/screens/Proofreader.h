@@ -26,6 +26,10 @@ public:
             check(label->text().find(kMissingText) != std::string::npos && !isWordy(*label), "lacks its text");
             check(hasPlaceholder(label->text()), "has an unfilled placeholder");
             check(label->isClipped(), "is clipped");
+            // Reported once a widget, whatever its text: the least size is seldom a matter of one word.
+            if (const double points = label->shownFontSize(); points < kSmallestText - kRounding)
+                findings_.emplace(fmt::format("{} is drawn under {} points", tailOf(label->path()), kSmallestText),
+                                  fmt::format("{} (\"{}\" at {:.1f})", screen, label->text(), points));
 
             const Node& surface = surfaceOf(*label);
             check(!surface.clips() && !isOnScreen(line.letters), "leaves the screen");
@@ -43,6 +47,11 @@ public:
     }
 
 private:
+    /// The least size that reads on a phone held at arm's length.
+    static constexpr double kSmallestText = 14;
+    /// A scale such as 0.7 of 20 points lands a hair under 14.
+    static constexpr double kRounding = 1e-6;
+
     struct Line {
         std::string title;
         Rect letters;

@@ -96,9 +96,13 @@ TEST(GiftTest, APackIsBoughtOnceAndOpenedOnce) {
     openFromHall(game, "right_top/gift", Platform::android);
     EXPECT_EQ(game.text("btn_buy/value"), "US$ 4.99");
     EXPECT_FALSE(game.shows("btn_use"));
+    EXPECT_TRUE(game.shows("use_off"));  // Its place looks like a disabled button, not a hole.
+    EXPECT_FALSE(game.shows("buy_off"));
     doubleTap(game, game.widget("btn_buy"));
     game.wait(4);
     EXPECT_FALSE(game.shows("btn_buy"));
+    EXPECT_TRUE(game.shows("buy_off"));
+    EXPECT_FALSE(game.shows("use_off"));
     EXPECT_EQ(game.text("value_buyGift"), "0");
     EXPECT_EQ(game.text("value_gift"), "1");
 

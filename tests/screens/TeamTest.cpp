@@ -278,6 +278,10 @@ TEST_F(TeamTest, TheFirstUnitGuideLeadsFromTheSlotToItsCandidate) {
     EXPECT_GT(game.widget("slot_4/bg/guide_arrow").y(), atSlot);
     game.tap("show/cz");
     EXPECT_TRUE(game.shows(fmt::format("card_{}/guide_arrow", giant.ID)));
+    // The arrow bobs over the card's foot, and the name is drawn over it.
+    const std::vector<Node*> drawn = game.widgets();
+    const auto arrow = std::ranges::find(drawn, &game.widget(fmt::format("card_{}/guide_arrow", giant.ID)));
+    EXPECT_NE(std::find(arrow, drawn.end(), &game.widget(fmt::format("card_{}/name", giant.ID))), drawn.end());
 
     player().g_team_guide_list.insert(4);
     putInTeam(4, giant.ID);

@@ -220,6 +220,7 @@ protected:
 
     void everyMenu() {
         hall();
+        help();
         bounties();
         eggs();
         collection();
@@ -315,7 +316,6 @@ TEST_P(Tour, EveryTextCanBeRead) {
     tutorial();
     everyMenu();
     stageEntries(1, 1);
-    help();
     dialogs();
     player().g_exp = expNeededAt(player().g_lv) - 1;  // A rise in level is due.
     battle(GameMode::story, 1);

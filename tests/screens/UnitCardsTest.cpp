@@ -195,6 +195,11 @@ TEST_F(UnitCardsTest, TheCastlesGridHasNoAttackRowAndNoPower) {
     EXPECT_EQ(game.widgets("btn/add").size(), 6);
     EXPECT_FALSE(game.isEnabled("cell_5/btn"));
     EXPECT_FALSE(game.shows("cell_5/btn/key"));
+    for (const int middle : {4, 5, 6}) {
+        // Nothing there could be bought: no padlock, no invitation.
+        EXPECT_FALSE(game.shows(fmt::format("cell_{}/btn/lock", middle)));
+        EXPECT_FALSE(game.shows(fmt::format("cell_{}/btn/plus", middle)));
+    }
     EXPECT_FALSE(game.shows("center/fightValue"));
 }
 

@@ -99,6 +99,8 @@ void battleUIScript::wirePause() {
         GAME_OS::playSFXByConf("pause");
         scene_.openPausePanel();
     }).setVisible(!isTutorial());
+    // Alone, the speed button stands first in the corner rather than beside an empty place.
+    if (isTutorial()) widget("left_top/btn_speed").setPosition(widget("left_top/pause").position());
 }
 
 void battleUIScript::wireSpeed() {

@@ -13,6 +13,7 @@ constexpr double kPromptFontSize = 22;
 constexpr double kPromptMargin = 10;
 constexpr double kPulseSeconds = 0.8;
 constexpr double kPulseOpacity = 130;
+constexpr int kBackdropTiles = 5;
 
 }  // namespace
 
@@ -20,6 +21,8 @@ loadingLayer::loadingLayer(std::function<void()> cb) {
     setName("loadingLayer");
     setSize(screenSize());
     setLayerMask(*this, kOpaque);
+    // The menus' backdrop, with its drifting tiles, so that the help page does not float on bare black.
+    showBg({.delegate = *this, .animIndex = kBackdropTiles});
 
     int& page = player().g_help_exhibit_index;
     addChild(createHelpPage(page)).setPosition(screenCenter());

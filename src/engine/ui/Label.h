@@ -27,6 +27,10 @@ public:
     Rect textBox() const;
     /// Whether the text overflows its box even at the smallest size.
     bool isClipped() const { return typesetter().measure(block_).clipped; }
+    /// The size that the text is set in, once it has shrunk into its box; the node's scale is not counted.
+    double fittedFontSize() const { return typesetter().measure(block_).fontSize; }
+    /// How large the letters look on the screen, in points: the fitted size under every scale above the label.
+    double shownFontSize() const { return fittedFontSize() * toScreenTransform().yAxis.length(); }
 
 protected:
     void draw(Canvas& canvas, const Transform& toScreen, double opacity) override;

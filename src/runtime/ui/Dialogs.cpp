@@ -11,6 +11,22 @@ namespace {
 constexpr int kNoticeZ = 99;
 constexpr Size kNoticeSize{400, 40};
 constexpr double kNoticeMargin = 20;
+/// The letters keep a rim of their own, since the strip lets whatever lies below show through.
+constexpr double kNoticeOutline = 1.5;
+
+/// Notices that came a moment ago make way upward for a new one, so that two in a row can both be read.
+void makeRoomBelow(Node& par, const Node& newest) {
+    constexpr double kGap = 6;
+    std::vector<Node*> older;
+    for (const auto& child : par.children())
+        if (child.get() != &newest && child->name() == "notice") older.push_back(child.get());
+    std::ranges::sort(older, {}, [](const Node* notice) { return notice->y(); });
+    double ceiling = newest.y() + newest.size().height + kGap;
+    for (Node* notice : older) {
+        if (notice->y() < ceiling) notice->setPosition({notice->x(), ceiling});
+        ceiling = notice->y() + notice->size().height + kGap;
+    }
+}
 
 /// A long text widens the strip, and shrinks when even the screen is too narrow for it.
 Size stripFor(Label& label) {
@@ -49,6 +65,8 @@ void pushErrorInfoTip(const toastArgs& args) {
     strip.setSize(stripFor(label));
     strip.setPosition(screenCenter() - strip.size().center());
     label.setPosition(strip.size().center());
+    label.setOutline(kNoticeOutline);
+    makeRoomBelow(args.par, strip);
     strip.run(sequence(moveBy(2, {0, 200}), fadeOut(0.5), removeSelf()));
 }
 

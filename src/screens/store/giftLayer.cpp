@@ -76,6 +76,9 @@ void giftLayer::refresh() const {
     setText(*gui_, "center/value_gift", unopened);
     gui_->get("center/btn_buy").setVisible(buyable > 0);
     gui_->get("center/btn_use").setVisible(unopened > 0);
+    // A button that is away leaves its disabled look in its place, so that the pair never shows a hole.
+    gui_->get("center/buy_off").setVisible(buyable <= 0);
+    gui_->get("center/use_off").setVisible(unopened <= 0);
 }
 
 void giftLayer::openGiftCallBack() {

@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 constexpr int kListZ = 2;
-constexpr double kBarredOpacity = 80;
+/// A cell that the grid does not have is only a faint outline: nothing there can be bought or filled.
+constexpr double kBarredOpacity = 60;
 
 }  // namespace
 
@@ -37,7 +38,7 @@ void assitNodeScript::refresh() {
     button.setVisible(!occupied);
     button.setEnabled(cell && !occupied);
     widget("btn/add").setVisible(cell != nullptr);
-    widget("btn/lock").setVisible(!cell || locked);
+    widget("btn/lock").setVisible(locked);
     widget("btn/key").setVisible(locked);
     widget("btn/plus").setVisible(cell && !locked);
     widget("share").setVisible(occupied);
