@@ -293,6 +293,33 @@ TEST_F(Results, TheClockNoLongerEndsABattleThatARuinHasDecided) {
     EXPECT_TRUE(driver.shows("center/win"));
 }
 
+/// Which castles fall to one blow each, just before the clock runs out.
+class ClockBehindTheBlow : public Results, public testing::WithParamInterface<std::vector<Clan>> {};
+
+TEST_P(ClockBehindTheBlow, TheBlowDecidesTheBattleThoughTheClockRunsOutDuringTheFalls) {
+    const std::vector<Clan> fallen = GetParam();
+    const auto fell = [&fallen](Clan clan) { return std::ranges::find(fallen, clan) != fallen.end(); };
+    const bool ownFell = fell(Clan::player), enemyFell = fell(Clan::enemy);
+    player().g_diamond = 3;
+    start(GameMode::story);
+    for (const Clan clan : fallen) topple(clan);
+    scene->timeLen = 0.5;  // Out at any clock speed long before the three falls of a castle are over.
+    settle();
+    ASSERT_EQ(panels(), 1);
+    ASSERT_TRUE(driver.shows(ownFell ? "center/lose" : "center/win"));
+    if (!ownFell) return;
+
+    EXPECT_EQ(driver.text("lose/js"), getLanguageText("lose"));
+    revive();
+    driver.wait(8);
+    EXPECT_EQ(panels(), enemyFell ? 1 : 0) << "the fall that lost was met by the revive";
+    EXPECT_EQ(driver.shows("center/win"), enemyFell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ClockBehindTheBlow,
+                         testing::Values(std::vector{Clan::enemy}, std::vector{Clan::player},
+                                         std::vector{Clan::player, Clan::enemy}));
+
 TEST_F(Results, AWinBehindALossWaitsForTheRevive) {
     player().g_diamond = 3;
     start(GameMode::story);
