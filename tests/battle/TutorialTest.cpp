@@ -89,6 +89,21 @@ TEST_P(TutorialAtSize, FollowingTheArrowShowsEveryLessonAndWins) {
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialAtSize,
                          testing::Values(PixelSize{960, 640}, PixelSize{1136, 640}, PixelSize{960, 720}));
 
+TEST(TutorialHelp, ThePageItsLoadingShowsTellsTheTruthAboutItsClock) {
+    Driver driver;
+    driver.wait(0.2);
+    driver.tap("btn_enter");
+    for (int page = 1; page <= 3; ++page) driver.tap(screenCenter());
+    driver.step();
+    ASSERT_TRUE(driver.shows("loadingLayer"));
+    EXPECT_THAT(driver.text("help13"), testing::HasSubstr("you lose, except in the tutorial"));
+
+    MainScene& scene = dismissLoading(driver);
+    scene.timeLen = 1;
+    ASSERT_TRUE(driver.waitUntil([&driver] { return driver.shows("guide_win/center/title"); }, 20));
+    EXPECT_EQ(driver.text("guide_win/center/title"), getLanguageText("win"));
+}
+
 TEST_F(Tutorial, OnlyThePointedControlAnswersAndAPlayerWhoTapsNothingStillGetsOut) {
     followArrowTo(1);
     driver.tap("left_down/pt_2");
