@@ -64,7 +64,7 @@ protected:
     TutorialAtSize() : Tutorial(GetParam()) {}
 };
 
-TEST_P(TutorialAtSize, FollowingTheArrowShowsEveryLessonAndWins) {
+TEST_P(TutorialAtSize, FollowingTheArrowShowsEveryLessonAndPlayingOnWins) {
     for (const int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(awaitArrow());
@@ -81,7 +81,14 @@ TEST_P(TutorialAtSize, FollowingTheArrowShowsEveryLessonAndWins) {
     }
     EXPECT_EQ(driver.text("guide/des"), getLanguageText("guide_13"));
 
-    driver.waitUntil([this] { return scene->gamePause; }, TIME_LENGTH);
+    // Free play: whatever soul allows is sent out.
+    driver.waitUntil(
+        [this] {
+            for (const char* slot : {"left_down/pt_1", "left_down/pt_2", "left_down/pt_3"})
+                if (driver.isEnabled(slot)) driver.tap(slot);
+            return scene->gamePause;
+        },
+        TIME_LENGTH);
     EXPECT_TRUE(scene->getCastle(Clan::enemy)->isRuined());
     expectTheEnd();
 }
