@@ -5,6 +5,7 @@
 #include "engine/render/Assets.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/LayoutReader.h"
+#include "runtime/app/Closing.h"
 #include "runtime/app/SceneSwitch.h"
 #include "runtime/state/PlayerState.h"
 #include "runtime/state/SaveRecord.h"
@@ -30,6 +31,7 @@ Game::Game(Options options) : engine_({"Karnvolt", "karnvolt", visibleDesignSize
     addSearchPath("src/");
     addSearchPath("res/");
     layouts().translate = [](const std::string& key) { return getLanguageText(key); };
+    engine_.onClose = closeGame;
     for (const char* sheet : {"gui/packer_ui", "gui/heads"}) assets().pinSheet(sheet);
 
     registerView<transitionScene>("transitionScene");

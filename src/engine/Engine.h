@@ -59,6 +59,8 @@ public:
     /// The window is minimised or about to close; it is back.
     std::function<void()> onBackground;
     std::function<void()> onForeground;
+    /// The window is being closed: the game's last word, before it goes to the background. No step follows.
+    std::function<void()> onClose;
 
     struct Services;
     Services& services() { return *services_; }

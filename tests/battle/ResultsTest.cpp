@@ -89,11 +89,46 @@ protected:
 
 // ---- Booking
 
+/// What a panel says that it will book.
+struct Shown {
+    Amount gold, diamonds, keys, score, lv, exp, teamExp, energy;
+};
+
+class Booking : public Results {
+protected:
+    Shown shown() const {
+        return {.gold = Results::shown("center/gold/value"),
+                .diamonds = Results::shown("center/diamond/value"),
+                .keys = Results::shown("center/key/value"),
+                .score = Results::shown("center/score/value"),
+                .lv = Results::shown("center/lv/value"),
+                .exp = Results::shown("center/exp/value"),
+                .teamExp = sumOfShown("node_head/exp/value"),
+                .energy = sumOfShown("node_head/power/value")};
+    }
+
+    /// After a restart: just that was booked, once.
+    static void expectBooked(const Shown& shown, const PlayerState& before, GameMode mode, bool won) {
+        const PlayerState& after = player();
+        EXPECT_EQ(after.g_gold, before.g_gold + shown.gold);
+        EXPECT_EQ(after.g_diamond, before.g_diamond + shown.diamonds);
+        EXPECT_EQ(after.g_key, before.g_key + shown.keys);
+        EXPECT_EQ(after.g_lv, shown.lv);
+        EXPECT_EQ(after.g_exp, shown.exp);
+        EXPECT_EQ(after.g_task_list.at(kBountyBestScore).record, shown.score);
+        EXPECT_EQ(after.g_task_list.at(kBountyTotalScore).record, shown.score);
+        EXPECT_EQ(rosterSum(after, &UnitRecord::exp), rosterSum(before, &UnitRecord::exp) + shown.teamExp);
+        EXPECT_EQ(rosterSum(after, &UnitRecord::energy), rosterSum(before, &UnitRecord::energy) + shown.energy);
+        EXPECT_EQ(getStageData(1).has_value(), won && mode == GameMode::story);
+        EXPECT_EQ(after.g_challenge_record, won && mode == GameMode::tower ? 1 : 0);
+    }
+};
+
 enum class Course { win, lose, timeup, pause, revivedWin };
 
-class Booking : public Results, public testing::WithParamInterface<std::tuple<GameMode, Course>> {};
+class BookingByButton : public Booking, public testing::WithParamInterface<std::tuple<GameMode, Course>> {};
 
-TEST_P(Booking, WhatThePanelShowsIsBookedOnceAndSurvivesARestart) {
+TEST_P(BookingByButton, WhatThePanelShowsIsBookedOnceAndSurvivesARestart) {
     const auto [mode, course] = GetParam();
     player().g_diamond = 10;
     start(mode);
@@ -109,15 +144,13 @@ TEST_P(Booking, WhatThePanelShowsIsBookedOnceAndSurvivesARestart) {
 
     const PlayerState before = player();
     ASSERT_EQ(before.g_gold, 0) << "nothing is booked while a panel is open";
-    const Amount gold = shown("center/gold/value"), diamonds = shown("center/diamond/value"),
-                 keys = shown("center/key/value");
-    const Amount score = shown("center/score/value"), lv = shown("center/lv/value"), exp = shown("center/exp/value");
-    const Amount teamExp = sumOfShown("node_head/exp/value"), energy = sumOfShown("node_head/power/value");
-    EXPECT_GT(mode == GameMode::story ? teamExp : energy, 0);
-    EXPECT_GT(score, 0);
+    EXPECT_EQ(before.g_diamond, course == Course::revivedWin ? 7 : 10);
+    const Shown panel = shown();
+    EXPECT_GT(mode == GameMode::story ? panel.teamExp : panel.energy, 0);
+    EXPECT_GT(panel.score, 0);
     if (!won) {
-        EXPECT_EQ(gold, scene->totalGold);
-        EXPECT_EQ(diamonds + keys, 0);
+        EXPECT_EQ(panel.gold, scene->totalGold);
+        EXPECT_EQ(panel.diamonds + panel.keys, 0);
     }
 
     // A projectile still in flight may kill under the panel.
@@ -125,26 +158,55 @@ TEST_P(Booking, WhatThePanelShowsIsBookedOnceAndSurvivesARestart) {
     tapTwice(mode == GameMode::story ? "center/exit" : "center/replay");
     driver.wait(2);
     EXPECT_EQ(driver.scene(), "worldScene");
-    driver.restart();
-
-    const PlayerState& after = player();
-    EXPECT_EQ(after.g_gold, gold);
-    EXPECT_EQ(after.g_diamond, (course == Course::revivedWin ? 7 : 10) + diamonds);
-    EXPECT_EQ(after.g_key, before.g_key + keys);
-    EXPECT_EQ(after.g_lv, lv);
-    EXPECT_EQ(after.g_exp, exp);
-    EXPECT_EQ(after.g_task_list.at(kBountyBestScore).record, score);
-    EXPECT_EQ(after.g_task_list.at(kBountyTotalScore).record, score);
-    EXPECT_EQ(rosterSum(after, &UnitRecord::exp), rosterSum(before, &UnitRecord::exp) + teamExp);
-    EXPECT_EQ(rosterSum(after, &UnitRecord::energy), rosterSum(before, &UnitRecord::energy) + energy);
-    EXPECT_EQ(getStageData(1).has_value(), won && mode == GameMode::story);
-    EXPECT_EQ(after.g_challenge_record, won && mode == GameMode::tower ? 1 : 0);
+    driver.reopen();
+    expectBooked(panel, before, mode, won);
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, Booking,
+INSTANTIATE_TEST_SUITE_P(Results, BookingByButton,
                          testing::Combine(testing::Values(GameMode::story, GameMode::tower),
                                           testing::Values(Course::win, Course::lose, Course::timeup, Course::pause,
                                                           Course::revivedWin)));
+
+/// What is on the screen when the player closes the game over a result.
+enum class Over { thePanel, theReviveOffer, theTeamAfterReplay };
+
+class BookingByClosing : public Booking, public testing::WithParamInterface<std::tuple<GameMode, Outcome, Over>> {};
+
+TEST_P(BookingByClosing, ClosingTheGameOverAResultBooksItAsTheWayToTheHubWouldAndOnlyOnce) {
+    const auto [mode, outcome, over] = GetParam();
+    player().g_diamond = 10;
+    start(mode);
+    reach(outcome);
+    const PlayerState before = player();
+    const Shown panel = shown();
+    if (over == Over::theReviveOffer) {
+        driver.tap("lose/next");
+        ASSERT_TRUE(driver.shows("tip/center/ok"));
+    }
+    if (over == Over::theTeamAfterReplay) {
+        driver.tap(mode == GameMode::story ? "center/replay" : "center/fight");
+        ASSERT_TRUE(driver.shows("teamLayer"));
+    }
+    driver.reopen();
+    expectBooked(panel, before, mode, outcome == Outcome::win);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, BookingByClosing,
+                         testing::Combine(testing::Values(GameMode::story, GameMode::tower),
+                                          testing::Values(Outcome::win, Outcome::lose, Outcome::timeup),
+                                          testing::Values(Over::thePanel, Over::theTeamAfterReplay)));
+INSTANTIATE_TEST_SUITE_P(RevivesOffered, BookingByClosing,
+                         testing::Combine(testing::Values(GameMode::story, GameMode::tower),
+                                          testing::Values(Outcome::lose, Outcome::timeup),
+                                          testing::Values(Over::theReviveOffer)));
+
+TEST_F(Results, ClosingTheGameOverThePausePanelBooksNothing) {
+    start(GameMode::story);
+    reach(Outcome::pause);
+    driver.reopen();
+    EXPECT_EQ(player().g_gold + player().g_exp + player().g_task_list[kBountyTotalScore].record, 0);
+    EXPECT_EQ(rosterSum(player(), &UnitRecord::exp), 0);
+}
 
 TEST_F(Results, TheStorySplitsExperienceByTheHitPointsDeployed) {
     start(GameMode::story);
@@ -292,6 +354,33 @@ TEST_F(Results, TheClockNoLongerEndsABattleThatARuinHasDecided) {
     reach(Outcome::timeup);
     EXPECT_TRUE(driver.shows("center/win"));
 }
+
+/// Which castles fall to one blow each, just before the clock runs out.
+class ClockBehindTheBlow : public Results, public testing::WithParamInterface<std::vector<Clan>> {};
+
+TEST_P(ClockBehindTheBlow, TheBlowDecidesTheBattleThoughTheClockRunsOutDuringTheFalls) {
+    const std::vector<Clan> fallen = GetParam();
+    const auto fell = [&fallen](Clan clan) { return std::ranges::find(fallen, clan) != fallen.end(); };
+    const bool ownFell = fell(Clan::player), enemyFell = fell(Clan::enemy);
+    player().g_diamond = 3;
+    start(GameMode::story);
+    for (const Clan clan : fallen) topple(clan);
+    scene->timeLen = 0.5;  // Out at any clock speed long before the three falls of a castle are over.
+    settle();
+    ASSERT_EQ(panels(), 1);
+    ASSERT_TRUE(driver.shows(ownFell ? "center/lose" : "center/win"));
+    if (!ownFell) return;
+
+    EXPECT_EQ(driver.text("lose/js"), getLanguageText("lose"));
+    revive();
+    driver.wait(8);
+    EXPECT_EQ(panels(), enemyFell ? 1 : 0) << "the fall that lost was met by the revive";
+    EXPECT_EQ(driver.shows("center/win"), enemyFell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ClockBehindTheBlow,
+                         testing::Values(std::vector{Clan::enemy}, std::vector{Clan::player},
+                                         std::vector{Clan::player, Clan::enemy}));
 
 TEST_F(Results, AWinBehindALossWaitsForTheRevive) {
     player().g_diamond = 3;

@@ -1,4 +1,6 @@
 #include "battle/Field.h"
+#include "battle/hud/Minimap.h"
+#include "battle/wave/Spawner.h"
 #include "runtime/ui/HelpPage.h"
 
 namespace game {
@@ -90,6 +92,54 @@ TEST_F(Channel, DeliversInOrderAndOnlyToThoseWhoListenedWhenItWasSent) {
     scene->sendEvent(BattleEvent::updateGold);
     scene->sendEvent(BattleEvent::updateGold);
     EXPECT_THAT(heard, testing::ElementsAre("first gold", "first full", "late full", "first gold", "late gold"));
+}
+
+/// When it is destroyed, notes what the layers of the units' marks still hold.
+class TeardownProbe : public Node {
+public:
+    using Counts = std::vector<std::size_t>;
+    TeardownProbe(std::vector<Handle<Node>> layers, Counts& seen) : layers_(std::move(layers)), seen_(seen) {}
+    TeardownProbe(const TeardownProbe&) = delete;
+    TeardownProbe& operator=(const TeardownProbe&) = delete;
+    ~TeardownProbe() override { seen_ = countsOf(layers_); }
+
+    static Counts countsOf(const std::vector<Handle<Node>>& layers) {
+        Counts counts;
+        for (const Handle<Node>& layer : layers) counts.push_back(layer ? layer->children().size() : 0);
+        return counts;
+    }
+
+private:
+    std::vector<Handle<Node>> layers_;
+    Counts& seen_;
+};
+
+TEST(Teardown, UnitsGoWithTheBattleWithoutReachingIntoTheLayersAroundThem) {
+    // The probe goes after the units and before the layers that hold their bars, icons and minimap dots.
+    for (const bool unitsGoFirst : {true, false}) {
+        SCOPED_TRACE(unitsGoFirst ? "units before the HUD and the field" : "units after them");
+        TeardownProbe::Counts before, seen;
+        {
+            Driver driver;
+            MainScene& scene = startEmptyBattle(driver);
+            for (const int ID : {101, 203, 501}) {
+                spawnUnit(scene, Clan::player, ID, 1, 900).beAttackedCallBack(1);
+                spawnUnit(scene, Clan::enemy, ID, 1, 1200).beAttackedCallBack(1);
+            }
+            fightUnit& sent = addUnit(*scene.logicLayer, scene, {.clan = Clan::enemy, .ID = 101});
+            buffSystem::extend(sent, 2);
+            driver.step();
+
+            const std::vector<Handle<Node>> layers{minimapOf(scene), scene.damEffctLayer, scene.sprLayer};
+            before = TeardownProbe::countsOf(layers);
+            for (Node* layer : {static_cast<Node*>(scene.gui.get()), static_cast<Node*>(scene.bgUI.get())})
+                layer->setZ(unitsGoFirst ? 1 : -1);
+            scene.logicLayer->setZ(unitsGoFirst ? 0 : 1);
+            scene.add<TeardownProbe>(layers, seen).setZ(unitsGoFirst ? 0 : 1);
+            (void)scene.children();
+        }
+        EXPECT_EQ(seen, unitsGoFirst ? before : TeardownProbe::Counts(3, 0));
+    }
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ protected:
     TutorialAtSize() : Tutorial(GetParam()) {}
 };
 
-TEST_P(TutorialAtSize, FollowingTheArrowShowsEveryLessonAndWins) {
+TEST_P(TutorialAtSize, FollowingTheArrowShowsEveryLessonAndPlayingOnWins) {
     for (const int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(awaitArrow());
@@ -81,13 +81,35 @@ TEST_P(TutorialAtSize, FollowingTheArrowShowsEveryLessonAndWins) {
     }
     EXPECT_EQ(driver.text("guide/des"), getLanguageText("guide_13"));
 
-    driver.waitUntil([this] { return scene->gamePause; }, TIME_LENGTH);
+    // Free play: whatever soul allows is sent out.
+    driver.waitUntil(
+        [this] {
+            for (const char* slot : {"left_down/pt_1", "left_down/pt_2", "left_down/pt_3"})
+                if (driver.isEnabled(slot)) driver.tap(slot);
+            return scene->gamePause;
+        },
+        TIME_LENGTH);
     EXPECT_TRUE(scene->getCastle(Clan::enemy)->isRuined());
     expectTheEnd();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialAtSize,
                          testing::Values(PixelSize{960, 640}, PixelSize{1136, 640}, PixelSize{960, 720}));
+
+TEST(TutorialHelp, ThePageItsLoadingShowsTellsTheTruthAboutItsClock) {
+    Driver driver;
+    driver.wait(0.2);
+    driver.tap("btn_enter");
+    for (int page = 1; page <= 3; ++page) driver.tap(screenCenter());
+    driver.step();
+    ASSERT_TRUE(driver.shows("loadingLayer"));
+    EXPECT_THAT(driver.text("help13"), testing::HasSubstr("you lose, except in the tutorial"));
+
+    MainScene& scene = dismissLoading(driver);
+    scene.timeLen = 1;
+    ASSERT_TRUE(driver.waitUntil([&driver] { return driver.shows("guide_win/center/title"); }, 20));
+    EXPECT_EQ(driver.text("guide_win/center/title"), getLanguageText("win"));
+}
 
 TEST_F(Tutorial, TheSpeedButtonTakesTheCornerThatThePauseButtonLeaves) {
     EXPECT_FALSE(driver.shows("left_top/pause"));

@@ -61,6 +61,12 @@ void Driver::restart() {
     step();
 }
 
+void Driver::reopen() {
+    if (const auto& close = game_->engine().onClose) close();
+    if (const auto& background = game_->engine().onBackground) background();
+    restart();
+}
+
 void Driver::step(int steps) {
     for (int i = 0; i < steps; ++i) game_->engine().step();
 }

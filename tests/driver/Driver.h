@@ -24,6 +24,8 @@ public:
 
     /// Ends the game without a word, as a kill would, and starts it again on the same home folder.
     void restart();
+    /// Closes the game as its window's close button would, and starts it again on the same home folder.
+    void reopen();
     const std::filesystem::path& home() const { return options_.home; }
 
     void step(int steps = 1);

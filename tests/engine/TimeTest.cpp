@@ -29,6 +29,21 @@ TEST_F(Time, ARepeatingCallComesOnceAStepAtMost) {
     EXPECT_EQ(calls, 60);
 }
 
+TEST_F(Time, ARoundThatTakesNoTimeRunsOnceAStepAtMost) {
+    director().setTimeScale(2.5);
+    int instant = 0, afterAWait = 0, afterAMove = 0;
+    Node& node = scene().add();
+    node.run(repeatForever(call([&] { ++instant; })));
+    node.run(sequence(delay(0.5), repeatForever(call([&] { ++afterAWait; }))));
+    node.run(repeatForever(sequence(moveBy(0, {1, 0}), call([&] { ++afterAMove; }))));
+    for (int step = 1; step <= 60; ++step) {
+        engine.step();
+        EXPECT_EQ(instant, step);
+        EXPECT_EQ(afterAMove, step);
+    }
+    EXPECT_EQ(afterAWait, 60 - 12 + 1);  // 0.5 s at 2.5 times ends in the twelfth step, which runs a round too.
+}
+
 TEST_F(Time, MovesAddToPushesAndJumpsLandWhereTheyAim) {
     Node& walker = scene().add();
     Node& jumper = scene().add();

@@ -112,8 +112,8 @@ TEST(Share, SendsTheScreenshotAndPaysOnce) {
 
 TEST(FreeDraws, CountEachLevelOnceAndAreSaved) {
     Stage stage;
-    EXPECT_EQ(curCaptureTip().key, "egg_mf_1");
-    EXPECT_EQ(curCaptureTip().lv, 2);
+    EXPECT_EQ(curCaptureTip()->key, "egg_mf_1");
+    EXPECT_EQ(curCaptureTip()->lv, 2);
     for (const auto& [lv, draws] : {std::pair{1, 0}, {2, 1}, {9, 1}, {18, 3}, {18, 3}}) {
         player().g_lv = lv;
         countCaptureReward();
@@ -121,7 +121,18 @@ TEST(FreeDraws, CountEachLevelOnceAndAreSaved) {
         EXPECT_EQ(player().g_capture_save.at(Currency::gold).num, draws);
         EXPECT_EQ(CaptureWithoutPay(), draws > 0);
     }
-    EXPECT_EQ(curCaptureTip().lv, 20);
+    EXPECT_EQ(curCaptureTip()->lv, 20);
+}
+
+TEST(FreeDraws, NoneIsAnnouncedBeyondTheLevelCap) {
+    const Stage stage;
+    for (const auto& [lv, next] : {std::pair{MAX_LEVEL - 2, std::optional(MAX_LEVEL - 1)},
+                                   {MAX_LEVEL - 1, std::nullopt},
+                                   {MAX_LEVEL, std::nullopt}}) {
+        player().g_lv = lv;
+        const auto tip = curCaptureTip();
+        EXPECT_EQ(tip ? std::optional(tip->lv) : std::nullopt, next) << lv;
+    }
 }
 
 }  // namespace

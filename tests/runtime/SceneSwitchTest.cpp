@@ -63,6 +63,25 @@ TEST(SceneSwitch, ASwitchDuringAnotherBuildsTheSceneOnce) {
     EXPECT_EQ(built, 1);
 }
 
+TEST(SceneSwitch, ASwitchDuringAnotherSwallowsTouchesUntilTheLastSceneHasCome) {
+    Stage stage;
+    registerView<Probe>("probe");
+    for (const double gap : {0.05, 0.1, 0.2, 0.25, 0.3, 0.35, 0.45}) {
+        SCOPED_TRACE(fmt::format("a second switch after {} s", gap));
+        stage.enterScene("probe");
+        GAME_OS::switchScene("probe");
+        stage.wait(gap);
+        GAME_OS::switchScene("probe");
+        for (int step = 0; stage.scene() == "transitionScene" || director().isChangingScene(); ++step) {
+            ASSERT_LT(step, 120);
+            ASSERT_NE(player().g_screenListener, 0) << "at step " << step;
+            stage.step();
+        }
+        EXPECT_EQ(stage.scene(), "probe");
+        EXPECT_EQ(player().g_screenListener, 0);
+    }
+}
+
 TEST(SceneSwitch, TheVisibleSizeFollowsTheWindowsShape) {
     EXPECT_EQ(visibleDesignSize({1024, 768}), (Size{960, 720}));
     EXPECT_EQ(visibleDesignSize({700, 900}), (Size{960, 800}));

@@ -110,6 +110,21 @@ TEST(EggsTest, FreeDrawsGoFirstAndADrawThatCannotBePaidTakesNothing) {
     EXPECT_FALSE(isGuided());
 }
 
+TEST(EggsTest, TheNextFreeDrawIsAnnouncedOnlyWhileItCanBeReached) {
+    Driver game;
+    for (const int lv : {MAX_LEVEL - 2, MAX_LEVEL}) {
+        player().g_lv = lv;
+        openEggs(game);
+        game.wait(0.2);
+        EXPECT_EQ(game.shows("top/des"), lv < MAX_LEVEL) << lv;
+        game.tap("egg_gold/btn");
+        game.tap("center/capture");
+        game.wait(kHatchSeconds);
+        EXPECT_EQ(game.shows("top/des"), lv < MAX_LEVEL) << lv << ", after a free draw";
+        game.restart();
+    }
+}
+
 TEST(EggsTest, AnEggWithNothingLeftToGiveTakesNeitherAFreeDrawNorThePrice) {
     const Driver game;
     EggRow egg = eggRow(Currency::key);

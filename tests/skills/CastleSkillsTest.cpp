@@ -217,6 +217,41 @@ TEST_F(CastleSkills, TheTideCarriesSoldiersAndBossesBackAndLetsThemGo) {
     }
 }
 
+TEST_F(CastleSkills, WhatAUnitWasDoingWhenTheTideCaughtItNeitherFreesItNorGetsItHitAgain) {
+    // Each of these leaves a movement playing that decides what comes next once it ends.
+    const std::array<std::pair<int, State>, 8> kBusy{{{406, State::atk},
+                                                      {406, State::atkInterval},
+                                                      {406, State::hurt},
+                                                      {406, State::warning},
+                                                      {kBoss, State::atk},
+                                                      {kBoss, State::skill},
+                                                      {kBoss, State::hurt},
+                                                      {kBoss, State::warning}}};
+    for (const auto& [ID, busy] : kBusy) {
+        SCOPED_TRACE(fmt::format("{} in state {}", ID, static_cast<int>(busy)));
+        clear();
+        Fighter& unit = dummy(Clan::enemy, ID, 500);
+        cast(20);
+        // Until the wave takes it, it starts its movement anew each step, so that the wave meets it just begun.
+        ASSERT_TRUE(soon(
+            [&unit, busy] {
+                if (unit.status == State::swim) return true;
+                unit.changeState(busy);
+                return false;
+            },
+            3));
+        for (int tenth = 1; tenth <= 20; ++tenth) {
+            pass(0.1);
+            if (unit.status != State::swim) {
+                ADD_FAILURE() << "out of the water after " << tenth << " tenths";
+                break;
+            }
+        }
+        EXPECT_EQ(hitsOn(unit, 20), 1);
+        ASSERT_TRUE(castsEnd());
+    }
+}
+
 TEST_F(CastleSkills, VinesSeizeAgainOnceTheHoldEndsAndAllWitherTogether) {
     const fightUnit& unit = dummy(Clan::enemy, kWalker, 800);
     for (int i = 0; i < 5; ++i) cast(8);

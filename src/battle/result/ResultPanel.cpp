@@ -4,6 +4,7 @@
 #include "battle/result/Panels.h"
 #include "battle/result/upLvLayer.h"
 #include "battle/unit/castle.h"
+#include "runtime/app/Closing.h"
 #include "runtime/platform/GameOS.h"
 #include "runtime/platform/Sound.h"
 #include "runtime/rules/Bounties.h"
@@ -36,6 +37,11 @@ void ResultPanel::onEnterTransitionFinish() {
     showOutcome();
     setText(gui_, "center/score/value", score_);
     build();
+    // A player who closes the game over the battle's result has left it for good, as by the way to the hub.
+    if (!isPause())
+        atClose(*this, [this] {
+            if (!std::exchange(isBooked_, true)) accountData();
+        });
 }
 
 void ResultPanel::removeLayer() {

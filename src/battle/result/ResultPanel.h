@@ -11,7 +11,8 @@ namespace game {
 /// What the story's and the tower's panel share: the spoils, the player's level, revive and resume, and the booking.
 ///
 /// A panel works out what the battle has earned once, when it opens, and books just that when the player leaves it for
-/// good, whatever still happens on the field beneath. Resume and revive book nothing: a later panel starts afresh.
+/// good, whatever still happens on the field beneath; closing the game over a decided battle's panel leaves it too.
+/// Resume and revive book nothing: a later panel starts afresh.
 class ResultPanel : public layerWithEvent, public LayerHost {
 public:
     /// A screen that was opened on top has closed; there is no way back to the battle.

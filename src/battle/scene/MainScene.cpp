@@ -226,8 +226,9 @@ void MainScene::sendGameEvent(GameEvent event) {
         case GameEvent::win: return end(Outcome::win);
         case GameEvent::lose: return end(Outcome::lose);
         case GameEvent::timeup:
-            // A castle in ruins has decided the battle, though its ending is still on the way.
-            if (!getCastle(Clan::player)->isRuined() && !getCastle(Clan::enemy)->isRuined()) end(Outcome::timeup);
+            // The blow that felled a castle has decided the battle, though its falls and its ending are still on
+            // the way.
+            if (!isGamePause) end(Outcome::timeup);
             return;
         case GameEvent::_90P: return enterPhase(2);
         case GameEvent::_70P: return enterPhase(3);

@@ -86,8 +86,12 @@ void Fighter::clearInTable() {
 }
 
 void Fighter::onExit() {
-    // Taken off the field alive, it still has population to give back.
-    if (!isDying() && delegate.isOnStage()) destroyUnitAttribute();
+    // When the battle goes, its layers take the marks with them.
+    if (delegate.isOnStage()) {
+        // Taken off the field alive, it still has population to give back.
+        if (!isDying()) destroyUnitAttribute();
+        if (marks_) marks_->takeOff();
+    }
     marks_.reset();
     fightUnit::onExit();
 }

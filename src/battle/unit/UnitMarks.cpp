@@ -31,9 +31,7 @@ UnitMarks::UnitMarks(const Fighter& unit) : unit_(unit) {
     follow(0);
 }
 
-UnitMarks::~UnitMarks() {
-    // When the whole scene is torn down its layers go by themselves, and may have gone already.
-    if (!radar_ || !unit_.delegate.isOnStage()) return;
+void UnitMarks::takeOff() const {
     radar_.remove();
     hpTrack_.remove();
     buffIconNode_.remove();

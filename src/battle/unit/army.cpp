@@ -165,6 +165,9 @@ void army::playAnimCallBack(Anim anim, int section) {
     if (!isAlive() && !isDying()) return;
     if (anim == Anim::atk && section < atkSectionLen_) return landHit(section);
     if (isDying()) return animNode->run(sequence(fadeOut(kFadeSeconds), call([this] { removeFromParent(); })));
+    // A wave has carried it off in the middle of a movement, which plays on but decides nothing: only the wave lets
+    // it go.
+    if (status == State::swim) return;
 
     if (anim == Anim::warn) return changeState(State::idle);
     if (isSupport()) return changeState(State::assistWait);

@@ -88,6 +88,8 @@ void boss::poll() {
 
 void boss::onArmaComplete(const std::string& movement) {
     if (movement == "dead") return removeFromParent();
+    // A wave has carried it off in the middle of a movement: only the wave lets it go.
+    if (status == State::swim) return;
     if (movement == "warning") return changeState(State::idle);
     if (movement == "hurt") return carryOn(attackState());
     if (movement == "sk" && isOrderedBack()) return changeState(State::tread);

@@ -56,13 +56,16 @@ public:
     Repeat(std::optional<int> times, Action action) : times_(times), action_(std::move(action)) {}
 
     std::optional<double> advance(const Run& run, double dt) override {
-        for (bool wholeRound = false; !times_ || done_ < *times_; wholeRound = true) {
+        while (!times_ || done_ < *times_) {
+            const bool isNewRound = !isMidRound_;
             const auto left = action_->advance(run, dt);
-            if (!left || run.stopped) return std::nullopt;
+            if (run.stopped) return std::nullopt;
+            isMidRound_ = !left;
+            if (!left) return std::nullopt;
             if (times_) {
                 ++done_;
-            } else if (wholeRound && *left == dt) {
-                return std::nullopt;  // Rounds that take no time would never let the step end.
+            } else if (isNewRound && *left == dt) {
+                return std::nullopt;  // Rounds that take no time would never let the step end: one a step.
             }
             dt = *left;
         }
@@ -73,6 +76,7 @@ public:
 private:
     std::optional<int> times_;
     int done_ = 0;
+    bool isMidRound_ = false;  ///< A round began in an earlier step and has not ended.
     Action action_;
 };
 

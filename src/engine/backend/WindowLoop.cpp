@@ -36,6 +36,7 @@ void WindowLoop::run() {
             display.record(screenSize(), paint, picture);
         });
     }
+    if (engine_.onClose) engine_.onClose();
     setInBackground(true);
 }
 

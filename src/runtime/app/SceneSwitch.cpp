@@ -18,6 +18,9 @@ std::string& nextScene() {
     return name;
 }
 
+/// Those that have been made and not yet destroyed. A second switch during a switch makes a second.
+int transitionScenes = 0;
+
 }  // namespace
 
 void GAME_OS::switchScene(const std::string& name) {
@@ -42,7 +45,12 @@ void GAME_OS::garbage() {
 }
 
 transitionScene::transitionScene() {
+    ++transitionScenes;
     blockAllTouches();
+}
+
+transitionScene::~transitionScene() {
+    --transitionScenes;
 }
 
 void transitionScene::onEnterTransitionFinish() {
@@ -53,7 +61,8 @@ void transitionScene::onEnterTransitionFinish() {
 }
 
 void transitionScene::onExit() {
-    setTouchEventMask(false);
+    // Touches stay swallowed for as long as any switch is under way.
+    if (transitionScenes == 1) setTouchEventMask(false);
     GAME_OS::clearMemory();
 }
 

@@ -25,6 +25,9 @@ void garbage();
 class transitionScene : public Node {
 public:
     transitionScene();
+    ~transitionScene() override;
+    transitionScene(const transitionScene&) = delete;
+    transitionScene& operator=(const transitionScene&) = delete;
 
 protected:
     void onEnterTransitionFinish() override;

@@ -37,10 +37,11 @@ bool CaptureWithoutPay() {
     return std::ranges::any_of(player().g_capture_save, [](const auto& entry) { return entry.second.num > 0; });
 }
 
-CaptureTip curCaptureTip() {
+std::optional<CaptureTip> curCaptureTip() {
     for (int later = 0;; later += kLevelsPerFreeDraw)
         for (const EggRow& egg : retConfData<EggRow>())
-            if (egg.reward_lv + later > player().g_lv) return {egg.des, egg.reward_lv + later};
+            if (const int lv = egg.reward_lv + later; lv > player().g_lv)
+                return lv <= MAX_LEVEL ? std::optional<CaptureTip>({egg.des, lv}) : std::nullopt;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 /// Each egg kind gives a free draw at its own player level, and another every eight levels after.
@@ -23,7 +24,7 @@ struct CaptureTip {
     int lv = 0;
 };
 
-/// The next free draw to come.
-CaptureTip curCaptureTip();
+/// The next free draw to come, unless it lies beyond the level cap, where no player will ever see it.
+std::optional<CaptureTip> curCaptureTip();
 
 }  // namespace game

@@ -75,8 +75,9 @@ void captureLayer::updatePayWidget(const EggRow& egg) {
     setTextByKey(offerOf(egg), "tip", "egg_not_pay", {freeDraws}).setVisible(freeDraws > 0);
     setText(offerOf(egg), "btn/value", freeDraws > 0 ? 0 : egg.cost);
 
-    const CaptureTip next = curCaptureTip();
-    setTextByKey(*gui_, "top/des", next.key, {next.lv});
+    const auto next = curCaptureTip();
+    gui_->get("top").setVisible(next.has_value());
+    if (next) setTextByKey(*gui_, "top/des", next->key, {next->lv});
 }
 
 void captureLayer::showOffers(bool shown) {
