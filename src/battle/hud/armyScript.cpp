@@ -58,7 +58,8 @@ private:
         GAME_OS::playSFXByConf("army");
         outArmy();
         cd(row_.cd.deploy);
-        scene_.sendGuideStep(scene_.guideStep == 2 ? 2 : 1);
+        scene_.sendGuideStep(scene_.guideStep == GuideStep::deploySecondSoldier ? GuideStep::deploySecondSoldier
+                                                                                : GuideStep::deploySoldier);
     }
 };
 
@@ -86,12 +87,12 @@ private:
     void tap() override {
         if (!bindUnit_) {
             outArmy();
-            scene_.sendGuideStep(9);
+            scene_.sendGuideStep(GuideStep::deployBoss);
             GAME_OS::playSFXByConf("boss");
             return setReady(false);
         }
         scene_.sendEvent(BattleEvent::unchooseItem);
-        scene_.sendGuideStep(12);
+        scene_.sendGuideStep(GuideStep::useBossSkill);
         // A boss that has fallen casts nothing; its death gives the button back to deploying.
         if (bindUnit_->isAlive()) {
             bindUnit_->changeState(State::skill);
@@ -104,7 +105,7 @@ private:
     void cooledDown() override {
         if (!bindUnit_) return DeployControl::cooledDown();
         setReady(true);
-        scene_.sendGuideStep(11);
+        scene_.sendGuideStep(GuideStep::freePlay);
     }
 
     Handle<fightUnit> bindUnit_;  ///< Its boss while that lives.
@@ -125,7 +126,7 @@ private:
         scene_.sendEvent(BattleEvent::unchooseItem);
         castCastleSkill(scene_, slot_.ID, Clan::player);
         cd(getCastleSkillCD(castleSkillRow(castleRow(slot_.ID).skill).cd, slot_.skillLv));
-        scene_.sendGuideStep(8);
+        scene_.sendGuideStep(GuideStep::castCastleSkill);
     }
 };
 
@@ -151,7 +152,7 @@ private:
         scene_.sendEvent(BattleEvent::unchooseItem);
         showChosen(true);
         scene_.chooseItemSkill = slot_.ID;
-        scene_.sendGuideStep(6);
+        scene_.sendGuideStep(GuideStep::chooseItem);
     }
 
     void NodeEventListener(BattleEvent event, fightUnit*) override {

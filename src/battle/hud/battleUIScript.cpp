@@ -57,9 +57,9 @@ bool enlist(const LineupSlot& slot) {
 void battleUIScript::init() {
     wirePause();
     wireSpeed();
-    wireOrder("right_top/cmd_tread", Order::tread, 3, "tread");
-    wireOrder("right_top/cmd_atk", Order::atk, 4, "rush");
-    wireOrder("right_top/cmd_def", Order::def, 5, "def");
+    wireOrder("right_top/cmd_tread", Order::tread, GuideStep::retreat, "tread");
+    wireOrder("right_top/cmd_atk", Order::atk, GuideStep::advance, "rush");
+    wireOrder("right_top/cmd_def", Order::def, GuideStep::hold, "def");
     showStage();
     trackView();
     buildSlots();
@@ -104,7 +104,7 @@ void battleUIScript::wirePause() {
 void battleUIScript::wireSpeed() {
     showSpeed();
     onTap(target(), "left_top/btn_speed", [this] {
-        scene_.sendGuideStep(10);
+        scene_.sendGuideStep(GuideStep::speedUp);
         scene_.sendEvent(BattleEvent::unchooseItem);
         GAME_OS::playSFXByConf("game_speed");
         SpeedMode& mode = player().g_game_speed_mode;
@@ -120,7 +120,7 @@ void battleUIScript::showSpeed() const {
 }
 
 /// An order reaches only those on the field; whoever comes later advances.
-void battleUIScript::wireOrder(const char* button, Order order, int guideStep, const char* cue) {
+void battleUIScript::wireOrder(const char* button, Order order, GuideStep guideStep, const char* cue) {
     onTap(target(), button, [=, this] {
         if (order == Order::tread) scene_.warningArrow.remove();
         scene_.sendGuideStep(guideStep);

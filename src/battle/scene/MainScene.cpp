@@ -153,7 +153,7 @@ void MainScene::listenForItemCasts() {
         if (!chooseItemSkill || gamePause || (point - *start).length() > kLongestCastDrag) return;
         castItemSkill(*this, *chooseItemSkill, battleEffctLayer->toLocal(point));
         sendEvent(BattleEvent::itemSkillCD);
-        sendGuideStep(7);
+        sendGuideStep(GuideStep::castItem);
     };
 }
 
@@ -196,7 +196,7 @@ void MainScene::sendEvent(BattleEvent event, fightUnit* unit) {
     if (--deliveries_ == 0) std::erase_if(eventList_, [](const Listener& listener) { return !listener.node; });
 }
 
-void MainScene::sendGuideStep(int step) {
+void MainScene::sendGuideStep(GuideStep step) {
     if (guideStep == step) sendEvent(guideStepEvent(step));
 }
 

@@ -60,7 +60,7 @@ public:
     bool isGamePause = false;  ///< A castle has fallen, and no revive has followed.
     std::optional<int> chooseItemSkill;
     bool skillEnter = false;  ///< An item button has just been tapped.
-    int guideStep = 0;
+    GuideStep guideStep = GuideStep::none;
 
     // ---- Its nodes
     Handle<Widget> bgUI, gui;
@@ -78,7 +78,7 @@ public:
     /// Delivers at once, in order of registration, to those who listened when it was called. Events may nest.
     void sendEvent(BattleEvent event, fightUnit* unit = nullptr);
     /// Tells the tutorial, if it stands at that step, that the player has done what the step asks.
-    void sendGuideStep(int step);
+    void sendGuideStep(GuideStep step);
     void sendGameEvent(GameEvent event);
 
     /// Up to the cap, and announced.
