@@ -25,7 +25,7 @@ protected:
 
     void cast(int ID, Vec2 tap = kTap) { castItemSkill(*scene, ID, tap); }
     bool castsEnd() {
-        return soon([this] { return !scene->battleEffctLayer->firstChild<ItemCast>(); }, kLongestCast);
+        return soon([this] { return !scene->firstChild<ItemCast>(); }, kLongestCast);
     }
 
     auto soundsOf(int ID) {
@@ -190,7 +190,7 @@ TEST_F(ItemSkills, CanBeLeftAtAnyMomentEvenWhileTheirArtLoads) {
         dummy(Clan::enemy, kWalker, kTap.x + 90);
         for (int ID = 1; ID <= kSkills; ++ID) cast(ID);
         pass(seconds);
-        const Handle<Node> running = *scene->battleEffctLayer->firstChild<ItemCast>();
+        const Handle<Node> running = *scene->firstChild<ItemCast>();
         // Without a fade, so that the scene goes at this very moment.
         director().runScene(std::make_unique<Node>());
         driver.step(2);
