@@ -116,7 +116,7 @@ TEST_P(Booking, WhatThePanelShowsIsBookedOnceAndSurvivesARestart) {
     EXPECT_GT(mode == GameMode::story ? teamExp : energy, 0);
     EXPECT_GT(score, 0);
     if (!won) {
-        EXPECT_EQ(gold, scene->totalGold);
+        EXPECT_EQ(gold, scene->ledger.totalGold());
         EXPECT_EQ(diamonds + keys, 0);
     }
 
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Results, Booking,
 
 TEST_F(Results, TheStorySplitsExperienceByTheHitPointsDeployed) {
     start(GameMode::story);
-    scene->totalExp = 1001;
+    scene->ledger.earn(1001 - scene->ledger.totalExp(), 0);
     scene->armyExpDistributionList = {{player().g_team_list[1], 100}, {player().g_team_list[2], 200}};
     reach(Outcome::lose);
     EXPECT_EQ(shown("center/exp/value"), 301);
@@ -169,7 +169,7 @@ TEST_F(Results, MissionsOfEarlierWinsCountForTheStars) {
 TEST_F(Results, TheLevelStopsAtItsCapAndEachRiseIsShownOnce) {
     player().g_lv = MAX_LEVEL - 1;
     start(GameMode::tower);
-    scene->totalExp = 10 * expNeededAt(MAX_LEVEL);
+    scene->ledger.earn(10 * expNeededAt(MAX_LEVEL) - scene->ledger.totalExp(), 0);
     driver.tap("left_top/pause");
     driver.wait(0.8);
     EXPECT_TRUE(driver.shows("upLvLayer"));

@@ -84,7 +84,7 @@ TEST_P(TutorialAtSize, FollowingTheArrowShowsEveryLessonAndWins) {
     }
     EXPECT_EQ(driver.text("guide/des"), getLanguageText("guide_13"));
 
-    driver.waitUntil([this] { return scene->gamePause; }, TIME_LENGTH);
+    driver.waitUntil([this] { return scene->gamePause(); }, TIME_LENGTH);
     EXPECT_TRUE(scene->getCastle(Clan::enemy)->isRuined());
     expectTheEnd();
 }
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TutorialAtSize,
 TEST_F(Tutorial, OnlyThePointedControlAnswersAndAPlayerWhoTapsNothingStillGetsOut) {
     followArrowTo(GuideStep::deploySoldier);
     driver.tap("left_down/pt_2");
-    EXPECT_EQ(scene->food, 0);
+    EXPECT_EQ(scene->ledger.food(), 0);
     expectTheEnd();
 }
 

@@ -40,15 +40,15 @@ const Command kBattle("battle", [](Driver&, Arguments&) {
     json units = json::array();
     for (const Clan clan : {Clan::player, Clan::enemy})
         for (const fightUnit& unit : unitsOf(*scene, clan)) units.push_back(describe(unit));
-    return json{{"soul", scene->soul},
-                {"maxSoul", scene->maxSoul},
-                {"food", scene->food},
-                {"foodMax", scene->foodMax},
+    return json{{"soul", scene->ledger.soul()},
+                {"maxSoul", scene->ledger.maxSoul()},
+                {"food", scene->ledger.food()},
+                {"foodMax", scene->ledger.foodMax()},
                 {"timeLen", scene->timeLen},
-                {"gameState", scene->gameState},
+                {"gameState", scene->gameState()},
                 {"guideStep", static_cast<int>(scene->guideStep)},
-                {"totalGold", scene->totalGold},
-                {"totalExp", scene->totalExp},
+                {"totalGold", scene->ledger.totalGold()},
+                {"totalExp", scene->ledger.totalExp()},
                 {"units", units}};
 });
 

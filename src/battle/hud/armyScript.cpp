@@ -23,12 +23,11 @@ protected:
     }
 
     bool isAwakened() const { return slot_.lv >= row_.wake_lv; }
-    bool isAffordable() const { return scene_.soul >= row_.soul && scene_.food + row_.occupy <= scene_.foodMax; }
+    bool isAffordable() const { return scene_.ledger.canAfford(row_.soul, row_.occupy); }
 
     void outArmy() {
         scene_.sendEvent(BattleEvent::unchooseItem);
-        scene_.soul -= row_.soul;
-        scene_.sendEvent(BattleEvent::reduceSoul);
+        scene_.ledger.reduceSoul(row_.soul);
         addUnit(scene_, scene_, slot_.toUnitArgs());
     }
 
@@ -146,12 +145,12 @@ private:
     }
 
     void tap() override {
-        if (std::exchange(scene_.skillEnter, true)) return;
-        after(kSecondTapGuard, [this] { scene_.skillEnter = false; });
+        if (!scene_.takeItemTap()) return;
+        after(kSecondTapGuard, [this] { scene_.releaseItemTaps(); });
         GAME_OS::playSFXByConf("skill");
         scene_.sendEvent(BattleEvent::unchooseItem);
         showChosen(true);
-        scene_.chooseItemSkill = slot_.ID;
+        scene_.chooseItem(slot_.ID);
         scene_.sendGuideStep(GuideStep::chooseItem);
     }
 
@@ -163,8 +162,8 @@ private:
 
     /// Gives whether it had been chosen.
     bool unchoose() {
-        if (scene_.chooseItemSkill != slot_.ID) return false;
-        scene_.chooseItemSkill.reset();
+        if (scene_.chooseItemSkill() != slot_.ID) return false;
+        scene_.unchooseItem();
         showChosen(false);
         return true;
     }

@@ -119,7 +119,7 @@ void guideLayer::NodeEventListener(BattleEvent event) {
 
 void guideLayer::beginStep(GuideStep step) {
     // The end panel has the last word on the mask.
-    if (scene_.gamePause) return;
+    if (scene_.gamePause()) return;
 
     const Step& row = stepOf(step);
     scene_.guideStep = step;
@@ -150,7 +150,7 @@ void guideLayer::letGo(std::string_view key) {
 void guideLayer::stopPointing() {
     arrow_.setVisible(false);
     ring_.remove();
-    if (!scene_.gamePause) scene_.logicLayer->resume();
+    if (!scene_.gamePause()) scene_.logicLayer->resume();
     player().g_filterScreenMask.reset();
 }
 
