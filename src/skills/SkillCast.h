@@ -9,7 +9,7 @@ namespace game {
 
 /// One cast of a skill, castle or item: the node that carries its timers and keeps account of its pictures.
 ///
-/// It stands in the battle scene, which it outlives by nothing, and puts every picture on the layer that the battle
+/// It stands in the battle scene and ends with it at the latest, and puts every picture on the layer that the battle
 /// keeps for skills. It holds what it waits for (pictures, volleys, waits, loads) by weak handles and leaves with the
 /// last of them, so their callbacks may hold it by reference and no skill tidies up. Plain timers on the cast (`after`,
 /// `every`) end with it and do not prolong it.
