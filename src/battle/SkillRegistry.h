@@ -4,7 +4,7 @@
 
 #include "battle/unit/Clan.h"
 #include "engine/scene/Node.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// How the battle casts skills without knowing any. Casters own cooldowns, costs and warnings; a skill owns its
 /// targets, damage, art and end, and reports nothing back.

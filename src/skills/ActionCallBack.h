@@ -2,7 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Node.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 

@@ -137,14 +137,14 @@ TEST_F(Behaviour, AKillIsBookedOutsideTheTutorialAndABuffersMarkCountsForNoStren
     ASSERT_GT(score, 0);
     ASSERT_LT(worth, countExp({.hp = buffer.maxhp, .atk = buffer.atk, .def = buffer.def}));
     buffer.beAttackedCallBack(kPlenty);
-    EXPECT_EQ(scene->totalExp, worth);
-    EXPECT_EQ(scene->totalScore, score);
+    EXPECT_EQ(scene->ledger.totalExp(), worth);
+    EXPECT_EQ(scene->ledger.totalScore(), score);
     EXPECT_EQ(player().g_task_list[sizeOfUnit(kBuffer)].record, score);
 
     scene = &startBattle(driver, GameMode::tutorial);
     stopWaves(*scene);
     place(Clan::enemy, kSquire, 2500).beAttackedCallBack(kPlenty);
-    EXPECT_EQ(scene->totalExp + scene->totalScore + scene->totalGold, 0);
+    EXPECT_EQ(scene->ledger.totalExp() + scene->ledger.totalScore() + scene->ledger.totalGold(), 0);
     EXPECT_EQ(player().g_task_list[sizeOfUnit(kSquire)].record, 0);
 }
 
@@ -167,13 +167,13 @@ TEST_F(Behaviour, ACastlesHitsAndFallsMoveTheWavesOnlyAsItsModeAndSideSay) {
         stopWaves(*scene);
         castle& keep = *scene->getCastle(falls.side);
         keep.beAttackedCallBack(1);
-        EXPECT_EQ(scene->bossGate, falls.hitOpensTheGate);
+        EXPECT_EQ(scene->bossGate(), falls.hitOpensTheGate);
         for (const int stage : {1, 2}) {
-            scene->bossGate = false;
+            scene->closeBossGate();
             keep.hp = keep.maxhp * (stage == 1 ? 0.6 : 0.4);
             ASSERT_TRUE(soon([&] { return keep.lifeStage == stage + 1; }, 10));
-            EXPECT_EQ(scene->gameState, falls.phases[stage - 1]);
-            EXPECT_EQ(scene->bossGate, falls.fallOpensTheGate);
+            EXPECT_EQ(scene->gameState(), falls.phases[stage - 1]);
+            EXPECT_EQ(scene->bossGate(), falls.fallOpensTheGate);
         }
     }
 }

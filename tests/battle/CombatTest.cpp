@@ -127,11 +127,11 @@ TEST_F(Combat, ABomberThatIsKilledStillBlastsAndIsBookedOnce) {
     bomber.beAttackedCallBack(kPlenty);
     bomber.beAttackedCallBack(kPlenty);
     EXPECT_EQ(bomber.status, State::blast);
-    EXPECT_EQ(scene->emyFood, 0);
+    EXPECT_EQ(scene->ledger.emyFood(), 0);
     pass(5);
     EXPECT_TRUE(isHurt(victim));
     EXPECT_FALSE(watched);
-    EXPECT_EQ(scene->totalScore, score);
+    EXPECT_EQ(scene->ledger.totalScore(), score);
     EXPECT_EQ(player().g_task_list[1].record, score);
 }
 
@@ -232,7 +232,7 @@ TEST_F(Combat, OneBlowFellsACastleThroughAllThreeStages) {
     Fighter& winner = place(Clan::player, kSquire, 1000);
     castle& keep = *scene->getCastle(Clan::enemy);
     keep.beAttackedCallBack(kPlenty);
-    EXPECT_TRUE(scene->isGamePause);
+    EXPECT_TRUE(scene->isGamePause());
     EXPECT_EQ(winner.status, State::warning);
     ASSERT_TRUE(scene->missionList);
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the ASSERT_TRUE above ends the test when it is empty.
@@ -241,12 +241,12 @@ TEST_F(Combat, OneBlowFellsACastleThroughAllThreeStages) {
 
     ASSERT_TRUE(soon([&] { return keep.isRuined(); }, 10));
     EXPECT_EQ(keep.lifeStage, 3);
-    EXPECT_EQ(scene->gameState, 3);
-    EXPECT_EQ(scene->totalScore, keep.score);
+    EXPECT_EQ(scene->gameState(), 3);
+    EXPECT_EQ(scene->ledger.totalScore(), keep.score);
     pass(1.9);
-    EXPECT_FALSE(scene->gamePause);
+    EXPECT_FALSE(scene->gamePause());
     pass(0.2);
-    EXPECT_TRUE(scene->gamePause);
+    EXPECT_TRUE(scene->gamePause());
 }
 
 TEST_F(Combat, APhasesBossComesOnceAfterACastleIsHit) {
@@ -269,17 +269,17 @@ TEST_F(Combat, AFullFieldHoldsTheWavesAndAnEndingOnlyTheStorys) {
         SCOPED_TRACE(static_cast<int>(mode));
         scene = &startBattle(driver, mode, 1);
         const auto sent = [this] { return std::ranges::distance(unitsOf(*scene, Clan::enemy) | fighters); };
-        scene->castleFoodLimit = scene->emyFood;
+        scene->ledger.setCastleFoodLimit(scene->ledger.emyFood());
         const auto held = sent();
         pass(6);
         EXPECT_EQ(sent(), held);
 
         // The story looks again ten times a second, the tower once a second.
-        scene->castleFoodLimit = 1000;
+        scene->ledger.setCastleFoodLimit(1000);
         pass(mode == GameMode::tower ? 1.05 : 0.15);
         EXPECT_GT(sent(), held);
 
-        scene->isGamePause = true;
+        scene->setGamePause(Clan::player);
         const auto decided = sent();
         pass(10);
         EXPECT_EQ(sent() > decided, mode == GameMode::tower);

@@ -8,8 +8,8 @@ namespace {
 std::string brokenRule(const MainScene& scene) {
     constexpr double kHighestKnockUp = 100;
     constexpr double kFurthestPush = 1500;
-    if (scene.soul < 0 || scene.soul > scene.maxSoul) return "soul is out of range";
-    if (scene.food < 0 || scene.food > scene.foodMax) return "food is out of range";
+    if (scene.ledger.soul() < 0 || scene.ledger.soul() > scene.ledger.maxSoul()) return "soul is out of range";
+    if (scene.ledger.food() < 0 || scene.ledger.food() > scene.ledger.foodMax()) return "food is out of range";
     for (const Clan clan : {Clan::player, Clan::enemy}) {
         int population = 0;
         for (const fightUnit& unit : unitsOf(scene, clan) | fighters) {
@@ -23,7 +23,8 @@ std::string brokenRule(const MainScene& scene) {
                 return fmt::format("{} has left the field", unit.ID);
             population += unit.isDying() ? 0 : row.occupy;
         }
-        if (population != (clan == Clan::player ? scene.food : scene.emyFood)) return "the population is miscounted";
+        if (population != (clan == Clan::player ? scene.ledger.food() : scene.ledger.emyFood()))
+            return "the population is miscounted";
     }
     return {};
 }
@@ -39,7 +40,7 @@ public:
                 Sighting& seen = now[&unit] = {unit.status, unit.bodyPosition().x, 0};
                 const auto last = last_.find(&unit);
                 const bool mayWait =
-                    unit.status == State::assistWait || unit.actionStatus != Control::none || scene.isGamePause;
+                    unit.status == State::assistWait || unit.actionStatus != Control::none || scene.isGamePause();
                 if (!mayWait && last != last_.end() && last->second.status == seen.status && last->second.x == seen.x)
                     seen.steps = last->second.steps + 1;
                 if (seen.steps > kLongestStandstill) return &unit;
@@ -72,10 +73,10 @@ void fight(Driver& driver, MainScene& scene) {
     constexpr int kStepsPerPhase = 400;
     castle& enemy = *scene.getCastle(Clan::enemy);
     StuckWatch watch;
-    for (int step = 1; step <= 3 * kStepsPerPhase && !scene.gamePause; ++step) {
+    for (int step = 1; step <= 3 * kStepsPerPhase && !scene.gamePause(); ++step) {
         if (step % 5 == 0)
             driver.tap(scene.gui->get(fmt::format("left_down/pt_{}", step / 5 % 9 + 1)).screenPosition());
-        if (scene.chooseItemSkill) driver.tap(screenCenter());
+        if (scene.chooseItemSkill()) driver.tap(screenCenter());
         if (step % kStepsPerPhase == 0)
             enemy.beAttackedCallBack(std::max(0.0, enemy.hp - enemy.maxhp * (step > kStepsPerPhase ? 0.45 : 0.65)));
         driver.step();
@@ -126,7 +127,7 @@ TEST(Battles, ReadNothingFromDiskWhileUnitsFight) {
         for (const char* slot : {"pt_1", "pt_2", "pt_3"}) driver.tap(slot);
         driver.wait(1);
     }
-    ASSERT_GT(scene.totalExp, 0);
+    ASSERT_GT(scene.ledger.totalExp(), 0);
     EXPECT_EQ(resourceLookups(), before);
 }
 

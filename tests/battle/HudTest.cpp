@@ -27,11 +27,11 @@ TEST_F(Hud, ADeployPaysCoolsDownAndStopsAtTheCaps) {
     EXPECT_EQ(driver.text("top/limit/value"), "1/73");
     pass(1.05);
     EXPECT_TRUE(isReady(1));
-    EXPECT_EQ(scene->soul, 100);
+    EXPECT_EQ(scene->ledger.soul(), 100);
 
-    scene->foodMax = 1 + soldierRow(201).occupy;
+    scene->ledger.open(scene->ledger.maxSoul(), 1 + soldierRow(201).occupy);
     driver.tap("pt_2");
-    EXPECT_EQ(scene->food, scene->foodMax);
+    EXPECT_EQ(scene->ledger.food(), scene->ledger.foodMax());
     EXPECT_FALSE(isReady(1));
     scene->all_army_list[Clan::player].back()->beAttackedCallBack(kPlenty);
     EXPECT_TRUE(isReady(1));
@@ -78,12 +78,12 @@ TEST_F(Hud, AnItemSkillIsChosenThenCastByATapButNotByADrag) {
     const int uses = std::stoi(driver.text("bag"));
     driver.tap("pt_4");
     driver.tap("cmd_def");
-    EXPECT_FALSE(scene->chooseItemSkill);
+    EXPECT_FALSE(scene->chooseItemSkill());
     pass(0.2);
     driver.tap("pt_4");
     driver.drag({800, 300}, {300, 300});
     driver.tap({800, 99});
-    EXPECT_EQ(scene->chooseItemSkill, 1);
+    EXPECT_EQ(scene->chooseItemSkill(), 1);
     EXPECT_EQ(scene->bgUI->get<ScrollView>("left_bottom/sv_world").inner().x(), -500);
 
     driver.tap({800, 300});
@@ -147,7 +147,7 @@ TEST_F(Hud, APressThatOutlastsTheBattleDoesNotLockItsPanel) {
 
 TEST_F(Hud, KillsFillMissionsAndSendTheirSoul) {
     start();
-    scene->soul = 0;
+    scene->ledger.reduceSoul(scene->ledger.soul());
     for (int kill = 0; kill < missionRow(1).m1.count; ++kill) place(Clan::enemy, 101, 2000).beAttackedCallBack(kPlenty);
     place(Clan::enemy, 102, 2000).beAttackedCallBack(kPlenty);
     EXPECT_THAT(driver.text("misson1/text"), testing::EndsWith("  8/8"));
@@ -155,7 +155,7 @@ TEST_F(Hud, KillsFillMissionsAndSendTheirSoul) {
     EXPECT_TRUE(driver.shows("misson1/status"));
     EXPECT_FALSE(driver.shows("misson2/status"));
     pass(1.6);
-    EXPECT_EQ(scene->soul, 9 + 1);  // Nine orbs and a second's regeneration.
+    EXPECT_EQ(scene->ledger.soul(), 9 + 1);  // Nine orbs and a second's regeneration.
 }
 
 TEST_F(Hud, TheMissionPanelFoldsAwayOnlyWithItsSwitchOff) {

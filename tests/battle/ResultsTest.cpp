@@ -149,7 +149,7 @@ TEST_P(BookingByButton, WhatThePanelShowsIsBookedOnceAndSurvivesARestart) {
     EXPECT_GT(mode == GameMode::story ? panel.teamExp : panel.energy, 0);
     EXPECT_GT(panel.score, 0);
     if (!won) {
-        EXPECT_EQ(panel.gold, scene->totalGold);
+        EXPECT_EQ(panel.gold, scene->ledger.totalGold());
         EXPECT_EQ(panel.diamonds + panel.keys, 0);
     }
 
@@ -210,7 +210,7 @@ TEST_F(Results, ClosingTheGameOverThePausePanelBooksNothing) {
 
 TEST_F(Results, TheStorySplitsExperienceByTheHitPointsDeployed) {
     start(GameMode::story);
-    scene->totalExp = 1001;
+    scene->ledger.earn(1001 - scene->ledger.totalExp(), 0);
     scene->armyExpDistributionList = {{player().g_team_list[1], 100}, {player().g_team_list[2], 200}};
     reach(Outcome::lose);
     EXPECT_EQ(shown("center/exp/value"), 301);
@@ -231,7 +231,7 @@ TEST_F(Results, MissionsOfEarlierWinsCountForTheStars) {
 TEST_F(Results, TheLevelStopsAtItsCapAndEachRiseIsShownOnce) {
     player().g_lv = MAX_LEVEL - 1;
     start(GameMode::tower);
-    scene->totalExp = 10 * expNeededAt(MAX_LEVEL);
+    scene->ledger.earn(10 * expNeededAt(MAX_LEVEL) - scene->ledger.totalExp(), 0);
     driver.tap("left_top/pause");
     driver.wait(0.8);
     EXPECT_TRUE(driver.shows("upLvLayer"));

@@ -34,7 +34,7 @@ TEST(Openings, EachModeFindsItsWorldStageMapAndCastle) {
         if (opening.mode == GameMode::tower) {
             EXPECT_EQ(scene.mapID, opening.map);
             EXPECT_EQ(scene.getCastle(Clan::enemy)->ID, opening.castle);
-            EXPECT_EQ(scene.castleFoodLimit, std::min(200, 30 + 2 * opening.number));
+            EXPECT_EQ(scene.ledger.castleFoodLimit(), std::min(200, 30 + 2 * opening.number));
             continue;
         }
         const StageRow& stage = stageRow(opening.stageIndex);

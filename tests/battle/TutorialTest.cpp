@@ -28,7 +28,7 @@ protected:
         return arrow.position() + Vec2{0, 100 * arrow.scale().y};
     }
 
-    void followArrowTo(int step) {
+    void followArrowTo(GuideStep step) {
         while (awaitArrow() && scene->guideStep < step) driver.tap(pointedAt());
         ASSERT_EQ(scene->guideStep, step);
     }
@@ -65,19 +65,22 @@ protected:
 };
 
 TEST_P(TutorialAtSize, FollowingTheArrowShowsEveryLessonAndPlayingOnWins) {
-    for (const int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) {
-        SCOPED_TRACE(step);
+    using enum GuideStep;
+    for (const GuideStep step : {deploySoldier, deploySecondSoldier, retreat, advance, hold, chooseItem, castItem,
+                                 castCastleSkill, deployBoss, speedUp, useBossSkill}) {
+        SCOPED_TRACE(static_cast<int>(step));
         ASSERT_TRUE(awaitArrow());
         ASSERT_EQ(scene->guideStep, step);
         const Vec2 target = pointedAt();
         driver.wait(3);  // To read.
         EXPECT_FALSE(
             driver.widget("left_top/guide").screenBox().contains(driver.widget("guideLayer/arrow").position()));
-        EXPECT_TRUE((step != 7 && step != 8) || inView(Clan::enemy) > 0) << "skills need a target";
+        EXPECT_TRUE((step != castItem && step != castCastleSkill) || inView(Clan::enemy) > 0) << "skills need a target";
         driver.tap(target);
         ASSERT_FALSE(driver.shows("guideLayer/arrow"));
         driver.wait(0.7);
-        EXPECT_TRUE((step >= 6 && step <= 8) || inView(Clan::player) > 0) << "deploys and orders need an army to watch";
+        const bool isSkill = step == chooseItem || step == castItem || step == castCastleSkill;
+        EXPECT_TRUE(isSkill || inView(Clan::player) > 0) << "deploys and orders need an army to watch";
     }
     EXPECT_EQ(driver.text("guide/des"), getLanguageText("guide_13"));
 
@@ -86,7 +89,7 @@ TEST_P(TutorialAtSize, FollowingTheArrowShowsEveryLessonAndPlayingOnWins) {
         [this] {
             for (const char* slot : {"left_down/pt_1", "left_down/pt_2", "left_down/pt_3"})
                 if (driver.isEnabled(slot)) driver.tap(slot);
-            return scene->gamePause;
+            return scene->gamePause();
         },
         TIME_LENGTH);
     EXPECT_TRUE(scene->getCastle(Clan::enemy)->isRuined());
@@ -118,14 +121,14 @@ TEST_F(Tutorial, TheSpeedButtonTakesTheCornerThatThePauseButtonLeaves) {
 }
 
 TEST_F(Tutorial, OnlyThePointedControlAnswersAndAPlayerWhoTapsNothingStillGetsOut) {
-    followArrowTo(1);
+    followArrowTo(GuideStep::deploySoldier);
     driver.tap("left_down/pt_2");
-    EXPECT_EQ(scene->food, 0);
+    EXPECT_EQ(scene->ledger.food(), 0);
     expectTheEnd();
 }
 
 TEST_F(Tutorial, AnEndBetweenTwoStepsLeavesTheMaskOff) {
-    followArrowTo(3);
+    followArrowTo(GuideStep::retreat);
     driver.tap(pointedAt());
     scene->timeLen = 1;
     driver.wait(10);
@@ -133,7 +136,7 @@ TEST_F(Tutorial, AnEndBetweenTwoStepsLeavesTheMaskOff) {
 }
 
 TEST_F(Tutorial, ABossThatFallsWhileItsSkillIsAskedForDoesNotTrapThePlayer) {
-    followArrowTo(12);
+    followArrowTo(GuideStep::useBossSkill);
     firstOf(unitsOf(*scene, Clan::player) |
             where([](const fightUnit& unit) { return unit.classType == ClassType::boss; }))
         ->beAttackedCallBack(1e9);

@@ -21,7 +21,7 @@ void fightAndReturn(Driver& driver, int stage) {
     constexpr double kRoundSeconds = 8;
     MainScene& scene = startBattle(driver, GameMode::story, stage);
     for (int round = 0; round < kRounds; ++round) {
-        scene.addSoul(scene.maxSoul);
+        scene.ledger.addSoul(scene.ledger.maxSoul());
         for (const char* slot : {"pt_1", "pt_2", "pt_3", "pt_4", "pt_5", "pt_6"}) driver.tap(slot);
         driver.wait(kRoundSeconds);
         lookAt(scene, BATTLE_LINE_LENGTH * round / (kRounds - 1));

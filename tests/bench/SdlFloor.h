@@ -10,7 +10,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Canvas.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 

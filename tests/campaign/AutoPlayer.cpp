@@ -35,7 +35,7 @@ bool AutoPlayer::playTutorial() {
     // It taps what the guide lets through, and once the guide lets go, every button in turn.
     constexpr int kButtons = 6;
     constexpr double kReadingSeconds = 0.25;
-    for (int turn = 0; !scene.gamePause; ++turn) {
+    for (int turn = 0; !scene.gamePause(); ++turn) {
         if (const auto& opening = player().g_filterScreenMask)
             driver_.tap(opening->center());
         else
@@ -69,7 +69,7 @@ bool AutoPlayer::play(GameMode mode, int number, const Force& enemy, Aim aim) {
     if (record.wasShortOfEnergy) hands_.press("center/ok");
     MainScene& scene = dismissLoading(driver_);
     if (habits_.deploys) commander.fight(scene);
-    while (!scene.gamePause) driver_.wait(1);
+    while (!scene.gamePause()) driver_.wait(1);
     record.isWon = hasFallen(scene, Clan::enemy);
     record.seconds = TIME_LENGTH - scene.timeLen;
 

@@ -54,8 +54,8 @@ void Commander::fight(MainScene& scene) {
     scene_ = &scene;
     findButtons();
     const auto usesSkill = [this](const Control& control) { return control.button->isEnabled() && useSkill(control); };
-    for (; !scene.gamePause; driver_.wait(kSecondsBetweenTaps))
-        if (!scene.isGamePause && !giveOrders() && std::ranges::none_of(controls_, usesSkill)) deploy();
+    for (; !scene.gamePause(); driver_.wait(kSecondsBetweenTaps))
+        if (!scene.isGamePause() && !giveOrders() && std::ranges::none_of(controls_, usesSkill)) deploy();
 }
 
 void Commander::findButtons() {
@@ -82,8 +82,8 @@ bool Commander::wantsMoreKills() const {
     if (aim_ != Aim::missions || !scene_->missionList || scene_->timeLen < kAssaultSeconds) return false;
     // A kind that only comes later has to be drawn out by an attack on the castle.
     const auto isComing = [this](const Mission& mission) {
-        return !mission.ID ||
-               std::ranges::count(waveRow(scene_->stageIndex, scene_->gameState).kinds, *mission.ID, &WaveKind::ID) > 0;
+        return !mission.ID || std::ranges::count(waveRow(scene_->stageIndex, scene_->gameState()).kinds, *mission.ID,
+                                                 &WaveKind::ID) > 0;
     };
     auto open =
         scene_->missionList->list() | where([](const Mission& mission) { return mission.limit && !mission.Complete; });
@@ -120,7 +120,7 @@ std::optional<double> Commander::shelterLine() const {
     // The castle throws when its warning has played out.
     const double warning = assets().skeleton("scn_eff")->movement("skill").duration;
     // The clock keeps real time; the castle keeps the battle's.
-    const double elapsed = (TIME_LENGTH - scene_->timeLen) * scene_->gameSpeed;
+    const double elapsed = (TIME_LENGTH - scene_->timeLen) * scene_->gameSpeed();
     const double intoCycle = elapsed - (cooldown + warning + kDoomSporeFlight) + kShelterLead;
     const bool isDue = intoCycle >= 0 && std::fmod(intoCycle, cooldown + warning) < kShelterLead + kBlastSeconds;
     if (!isDue) return std::nullopt;
@@ -180,14 +180,14 @@ bool Commander::useItem(const Control& control) {
 
     const bool isBattleJoined = enemyFront - ownFront < 2 * kCrowdRadius;
     const bool isWorthIt = control.unit.ID == kSoulTome
-                               ? scene_->soul < scene_->maxSoul / 2
+                               ? scene_->ledger.soul() < scene_->ledger.maxSoul() / 2
                                : isBattleJoined && crowdAround(isForAllies ? Clan::player : Clan::enemy, x) >= kCrowd;
     if (!isWorthIt) return false;
 
     constexpr double kFieldMargin = 100;
     const Vec2 spot{std::clamp(x, kFieldMargin, BATTLE_LINE_LENGTH - kFieldMargin), kCastHeight};
     hands_.bringIntoView(*scene_->battleEffctLayer, spot);
-    if (scene_->gamePause) return true;
+    if (scene_->gamePause()) return true;
     tap(control);
     driver_.tap(scene_->battleEffctLayer->toScreen(spot));
     return true;
@@ -201,9 +201,10 @@ bool Commander::deploy() {
         if (control.unit.type != cardType::army) continue;
         const SoldierRow& row = soldierRow(control.unit.ID);
         const int count = countOf(row.ID);
-        const bool isAffordable = scene_->soul >= row.soul && scene_->food + row.occupy <= scene_->foodMax;
+        const bool isAffordable =
+            scene_->ledger.soul() >= row.soul && scene_->ledger.food() + row.occupy <= scene_->ledger.foodMax();
         const bool isCoolingDown = isAffordable && !control.button->isEnabled();
-        if (isCoolingDown || (isBoss(row.ID) && count > 0) || row.soul > scene_->maxSoul) continue;
+        if (isCoolingDown || (isBoss(row.ID) && count > 0) || row.soul > scene_->ledger.maxSoul()) continue;
 
         const double share = (count + 0.5) * row.soul * (isBoss(row.ID) ? 0.5 : 1);
         if (!next || share < least) std::tie(next, least) = std::pair(&control, share);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/storage/Resources.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// The language packs as files, for the checks of their content.
 namespace game {

@@ -40,11 +40,16 @@ const Command kBattle("battle", [](Driver&, Arguments&) {
     json units = json::array();
     for (const Clan clan : {Clan::player, Clan::enemy})
         for (const fightUnit& unit : unitsOf(*scene, clan)) units.push_back(describe(unit));
-    return json{{"soul", scene->soul},           {"maxSoul", scene->maxSoul},
-                {"food", scene->food},           {"foodMax", scene->foodMax},
-                {"timeLen", scene->timeLen},     {"gameState", scene->gameState},
-                {"guideStep", scene->guideStep}, {"totalGold", scene->totalGold},
-                {"totalExp", scene->totalExp},   {"units", units}};
+    return json{{"soul", scene->ledger.soul()},
+                {"maxSoul", scene->ledger.maxSoul()},
+                {"food", scene->ledger.food()},
+                {"foodMax", scene->ledger.foodMax()},
+                {"timeLen", scene->timeLen},
+                {"gameState", scene->gameState()},
+                {"guideStep", static_cast<int>(scene->guideStep)},
+                {"totalGold", scene->ledger.totalGold()},
+                {"totalExp", scene->ledger.totalExp()},
+                {"units", units}};
 });
 
 const Command kWaves("waves", [](Driver&, Arguments& arguments) {

@@ -197,7 +197,7 @@ void Monkey::changeStoreAnswer() {
 /// The one move that no player has. Left to the monkey, few battles would get as far as an ending.
 void Monkey::hastenBattle() {
     auto* battle = dynamic_cast<MainScene*>(director().runningScene());
-    if (!battle || !battle->getCastle(Clan::enemy) || battle->gamePause || isMasked()) return;
+    if (!battle || !battle->getCastle(Clan::enemy) || battle->gamePause() || isMasked()) return;
     constexpr int kTimeUpPercent = 15;
     constexpr int kWinPercent = 60;
     if (random_.percent() <= kTimeUpPercent) {

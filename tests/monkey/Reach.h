@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 

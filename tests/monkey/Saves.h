@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Random.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/Resources.h"
 #include "runtime/state/PlayerState.h"
 #include "runtime/tables/CombatRows.h"
 #include "runtime/tables/EffectRows.h"
@@ -30,19 +31,42 @@ TEST(Tables, EveryShippedTableLoads) {
                              ShopRow, TeamRow, AdsRow, FormulaRow>()));
 }
 
-TEST(Tables, PackedCellsComeApart) {
-    EXPECT_EQ(soldierRow(103).affect_line.up, 2);
-    EXPECT_EQ(soldierRow(103).affect_line.down, 1);
-    EXPECT_EQ(soldierRow(101).sfx.hurt, "pug_3021");
-    EXPECT_EQ(attackRule(102).param.back, 5);
-    EXPECT_EQ(attackRule(103).param.arcHigh, 40);
-    EXPECT_EQ(attackRule(101).scale, 1);
-    EXPECT_EQ(waveRow(0, 2).kinds.size(), 4u);
-    EXPECT_THAT(towerRow(2).sz_num[1], ElementsAre(5));
-    EXPECT_EQ(animRow("102_atk").seq.size(), 2u);
+/// The first row of a shipped table with the cells under test put in: the parser meets values of the test's own, and a
+/// change of balance leaves the test alone.
+template <class Row>
+Row withCells(std::string_view table, const nlohmann::json& cells) {
+    nlohmann::json row = readJsonResource(fmt::format("conf/{}.json", table)).at(0);
+    row.update(cells);
+    return Row::read({table, 1, row});
+}
 
-    const keyframeStep& step = effectLayers("103tx0").at(0)->steps.at(0);
-    EXPECT_EQ(step.scale, (Vec2{-1.2, 1.2}));
+TEST(Tables, PackedCellsComeApart) {
+    const auto soldier = withCells<SoldierRow>("config_soldier", {{"affect_line", "3|1"}, {"sfx", "atk-a_1|hurt-b_2"}});
+    EXPECT_EQ(soldier.affect_line.up, 3);
+    EXPECT_EQ(soldier.affect_line.down, 1);
+    EXPECT_EQ(soldier.sfx.hurt, "b_2");
+
+    EXPECT_EQ(withCells<AttackRule>("config_atkRegular", {{"type", 3}, {"param", "back|7"}}).param.back, 7);
+    EXPECT_EQ(withCells<AttackRule>("config_atkRegular", {{"type", 4}, {"param", "30|45"}}).param.arcHigh, 45);
+    EXPECT_EQ(withCells<AttackRule>("config_atkRegular", {{"scale", -1}}).scale, 1);
+
+    const auto wave = withCells<WaveRow>("config_regular", {{"soldier_id", "101|102|103"},
+                                                            {"soldier_lv", "1|2|3"},
+                                                            {"soldier_1", "10|20"},
+                                                            {"soldier_2", "30"},
+                                                            {"soldier_3", "40|50|60"}});
+    ASSERT_EQ(wave.kinds.size(), 3u);
+    EXPECT_EQ(wave.kinds[1].lv, 2);
+
+    const auto tower = withCells<TowerRow>("config_challange", {{"sz_1_num", "100|90|40"}, {"sz_2_num", 6}});
+    EXPECT_THAT(tower.sz_num[0], ElementsAre(100, 90, 40));
+    EXPECT_THAT(tower.sz_num[1], ElementsAre(6));
+
+    EXPECT_EQ(withCells<AnimRow>("config_anim", {{"seq", "001-201|202-204-205|206"}}).seq.size(), 3u);
+
+    const auto layer = withCells<armaConfLayer>("arma_conf", {{"frame_1", "7|-1|-1|-1.5&1.5|-1"}});
+    const keyframeStep& step = layer.steps.at(0);
+    EXPECT_EQ(step.scale, (Vec2{-1.5, 1.5}));
     EXPECT_FALSE(step.pos || step.rot || step.opa);
 }
 

@@ -42,9 +42,41 @@ protected:
 struct Case {
     int castleID;
     int sounds;
-    /// For each of the crowd: the number of hits, "+" for at least one, "?" where chance decides.
+    /// For each of the crowd: the number of hits, "+" for at least one, "?" where chance decides; where the skill
+    /// strikes at random spots, "v" for at least one hit if a vine grew within reach and none otherwise, and "q" for
+    /// one hit for each quake within reach.
     std::string_view hits;
+    bool buffsOwnCastle = false;
 };
+
+/// The skeletal animations and the sprite effects that a cast has put on the field, each where it first stood.
+struct ArtSeen {
+    std::vector<std::pair<Handle<Node>, Vec2>> skeletons;
+    std::vector<Handle<Node>> effects;
+
+    void look(const Node& layer) {
+        for (const auto& child : layer.children()) {
+            const auto isIt = [&](const Handle<Node>& seen) { return seen.get() == child.get(); };
+            if (dynamic_cast<const Armature*>(child.get()) &&
+                std::ranges::none_of(skeletons, [&](const auto& seen) { return isIt(seen.first); }))
+                skeletons.emplace_back(*child, child->position());
+            if (dynamic_cast<const KeyframeEffect*>(child.get()) && std::ranges::none_of(effects, isIt))
+                effects.emplace_back(*child);
+        }
+    }
+
+    /// Of the places where skeletons stood, those within that reach of x.
+    int near(double x, double reach) const {
+        return static_cast<int>(
+            std::ranges::count_if(skeletons, [&](const auto& seen) { return std::abs(seen.second.x - x) < reach; }));
+    }
+};
+
+double hitsExpectedOf(char wanted, const fightUnit& unit, const ArtSeen& art) {
+    const double x = unit.getBeAtkPt().x;
+    if (wanted == 'v') return unit.hType == 1 && art.near(x, 100) > 0 ? 1 : 0;
+    return art.near(x, 200);
+}
 
 TEST_F(CastleSkills, EachHitsItsShareOfACrowdAlikeForBothSides) {
     constexpr std::array<std::pair<double, int>, 7> kCrowd{{{660, kWalker},
@@ -55,10 +87,10 @@ TEST_F(CastleSkills, EachHitsItsShareOfACrowdAlikeForBothSides) {
                                                             {1400, kWalker},
                                                             {3000, kWalker}}};
     constexpr Case kCases[]{
-        {2, 3, "3330000"},  {4, 8, "8000000"},  {6, 1, "1111110"},  {8, 1, "????000"},   {10, 20, "+????00"},
-        {12, 3, "3333000"}, {14, 1, "0000000"}, {16, 1, "1111000"}, {18, 9, "9999000"},  {20, 2, "1111100"},
-        {22, 6, "6666000"}, {24, 5, "1111100"}, {26, 1, "1111110"}, {28, 10, "??????0"}, {30, 1, "0000000"},
-        {32, 1, "5555500"}, {34, 1, "3333300"}, {36, 1, "1111111"}, {38, 1, "1111111"},  {40, 10, "1111111"},
+        {2, 3, "3330000"},  {4, 8, "8000000"},        {6, 1, "1111110"},  {8, 1, "vvvvvvv"},   {10, 20, "+????00"},
+        {12, 3, "3333000"}, {14, 1, "0000000", true}, {16, 1, "1111000"}, {18, 9, "9999000"},  {20, 2, "1111100"},
+        {22, 6, "6666000"}, {24, 5, "1111100"},       {26, 1, "1111110"}, {28, 10, "qqqqqqq"}, {30, 1, "0000000", true},
+        {32, 1, "5555500"}, {34, 1, "3333300"},       {36, 1, "1111111"}, {38, 1, "1111111"},  {40, 10, "1111111"},
     };
     for (const Case& expected : kCases)
         for (const Clan caster : kClans) {
@@ -71,13 +103,30 @@ TEST_F(CastleSkills, EachHitsItsShareOfACrowdAlikeForBothSides) {
             driver.log();
 
             cast(expected.castleID, caster);
-            ASSERT_TRUE(castsEnd());
+            ArtSeen art;
+            bool isOwnCastleBuffed = false;
+            ASSERT_TRUE(soon(
+                [&] {
+                    art.look(*scene->battleEffctLayer);
+                    isOwnCastleBuffed = isOwnCastleBuffed || scene->getCastle(caster)->buffs.has(row.buff);
+                    return !scene->firstChild<CastleCast>();
+                },
+                kLongestCast));
+            EXPECT_EQ(isOwnCastleBuffed, expected.buffsOwnCastle);
 
+            double allHits = 0;
             for (std::size_t i = 0; i < crowd.size(); ++i) {
                 const double hits = hitsOn(*crowd[i], expected.castleID);
+                allHits += hits;
                 const char wanted = expected.hits[i];
-                EXPECT_TRUE(wanted == '?' || (wanted == '+' ? hits >= 1 : hits == wanted - '0'))
-                    << hits << " hits on unit " << i;
+                if (wanted == 'v' || wanted == 'q') {
+                    const double due = hitsExpectedOf(wanted, *crowd[i], art);
+                    EXPECT_TRUE(wanted == 'v' ? (hits > 0) == (due > 0) : hits == due)
+                        << hits << " hits on unit " << i << ", " << due << " due";
+                } else {
+                    EXPECT_TRUE(wanted == '?' || (wanted == '+' ? hits >= 1 : hits == wanted - '0'))
+                        << hits << " hits on unit " << i;
+                }
                 // The lava's burn comes later, by a timer of the frozen unit.
                 EXPECT_EQ(crowd[i]->buffs.has(row.buff), hits > 0 && row.buff != -1 && expected.castleID != 16)
                     << "unit " << i;
@@ -87,6 +136,10 @@ TEST_F(CastleSkills, EachHitsItsShareOfACrowdAlikeForBothSides) {
                 return entry.find(row.sfx + ".") != std::string::npos;
             };
             EXPECT_EQ(std::ranges::count_if(driver.log(), isOwnSound), expected.sounds);
+            // Each bullet is spent on the first enemy that it meets, or shows its end where its flight ends.
+            if (expected.castleID == 10) {
+                EXPECT_EQ(allHits + static_cast<double>(art.effects.size()), 2.0 * expected.sounds);
+            }
             EXPECT_TRUE(scene->battleEffctLayer->children().empty());
             clear();
         }

@@ -25,7 +25,7 @@ protected:
 
     void cast(int ID, Vec2 tap = kTap) { castItemSkill(*scene, ID, tap); }
     bool castsEnd() {
-        return soon([this] { return !scene->battleEffctLayer->firstChild<ItemCast>(); }, kLongestCast);
+        return soon([this] { return !scene->firstChild<ItemCast>(); }, kLongestCast);
     }
 
     auto soundsOf(int ID) {
@@ -146,13 +146,13 @@ TEST_F(ItemSkills, TheWindBlowsAwayOnlyAilments) {
 
 TEST_F(ItemSkills, TheTomePoursSoulByItsLevelUpToTheCap) {
     const auto poured = [this](int room) {
-        scene->maxSoul = room;
-        scene->soul = 0;
+        scene->ledger.open(room, scene->ledger.foodMax());
+        scene->ledger.reduceSoul(room);
         cast(11);
         // The gauge also fills by itself, a point at a time.
         int before = 0;
-        EXPECT_TRUE(soon([&] { return scene->soul - std::exchange(before, scene->soul) > 1; }, 1));
-        return scene->soul;
+        EXPECT_TRUE(soon([&] { return scene->ledger.soul() - std::exchange(before, scene->ledger.soul()) > 1; }, 1));
+        return scene->ledger.soul();
     };
     constexpr int kTrickle = 10;
     EXPECT_EQ(poured(100), 100);
@@ -162,7 +162,7 @@ TEST_F(ItemSkills, TheTomePoursSoulByItsLevelUpToTheCap) {
     scene->addEventNode(scene->add(), [&](BattleEvent event, fightUnit*) { told += event == BattleEvent::addSoul; });
     cast(11);
     ASSERT_TRUE(castsEnd());
-    EXPECT_EQ(scene->soul, 100);
+    EXPECT_EQ(scene->ledger.soul(), 100);
     EXPECT_EQ(told, 1);
 
     player().g_skill_list[11].lv = 6;
@@ -190,7 +190,7 @@ TEST_F(ItemSkills, CanBeLeftAtAnyMomentEvenWhileTheirArtLoads) {
         dummy(Clan::enemy, kWalker, kTap.x + 90);
         for (int ID = 1; ID <= kSkills; ++ID) cast(ID);
         pass(seconds);
-        const Handle<Node> running = *scene->battleEffctLayer->firstChild<ItemCast>();
+        const Handle<Node> running = *scene->firstChild<ItemCast>();
         // Without a fade, so that the scene goes at this very moment.
         director().runScene(std::make_unique<Node>());
         driver.step(2);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// Attacks that land at once.
 namespace game {

@@ -3,7 +3,6 @@
 #include "battle/unit/Fighter.h"
 #include "runtime/effects/Armatures.h"
 #include "runtime/effects/KeyframeEffect.h"
-#include "runtime/effects/Timing.h"
 #include "runtime/rules/Chance.h"
 
 namespace game {
@@ -26,13 +25,6 @@ void Hitter::hitAndBuff(fightUnit& target) const {
 void Hitter::knock(fightUnit& target) const {
     if (rule().param.back > 0 && rollBelow(rule().param.back)) target.backOff();
     if (rule().param.jump) target.jump();
-}
-
-void Hitter::aimAlongPath(Node& art) const {
-    art.every(kBurstInterval, [hitter = *this, &art, prePos = art.position()]() mutable {
-        art.setVisible(true);
-        hitter.aim(art, art.position() - std::exchange(prePos, art.position()));
-    });
 }
 
 Node& Hitter::showEffect(OwnEffect effect, Vec2 position, double scale) const {

@@ -35,8 +35,6 @@ public:
     void face(Node& art, double scale) const { art.setScale({-flip_ * scale, scale}); }
     /// Turns mirrored art to point along a direction.
     void aim(Node& art, Vec2 direction) const { art.setRotation(getAngleByVec1(direction) - 90 * flip_); }
-    /// Keeps it pointing along its path.
-    void aimAlongPath(Node& art) const;
 
     /// Adds one of the soldier's effects to the effect layer, facing its way.
     Node& showEffect(OwnEffect effect, Vec2 position, double scale) const;

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
+#include "runtime/effects/rotByMove.h"
 
 namespace game {
 namespace {
@@ -58,10 +59,7 @@ void curvebulletEx(const Hitter& hitter, Vec2 from, Vec2 way, int index) {
     };
     arc.run(sequence(jumpBy(std::max(way.length() / rule.speed, kShortestArcSeconds), way, height), call(land),
                      removeSelf()));
-    if (rule.isRot) {
-        arc.setVisible(false);  // Until it has moved far enough to have a heading.
-        hitter.aimAlongPath(arc);
-    }
+    if (rule.isRot) rotByMove(arc);
 }
 
 void bomb(const Hitter& hitter, Vec2 from) {

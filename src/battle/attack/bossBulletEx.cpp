@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "runtime/effects/Timing.h"
+#include "runtime/effects/rotByMove.h"
 
 namespace game {
 namespace {
@@ -130,7 +131,7 @@ void bossBulletEx::initBossBullet3(const Fighter& attacker) {
     };
     const double seconds = (target - projectile.position()).length() / rule.speed;
     projectile.run(sequence(jumpTo(seconds, target, kLobHeight), call(burst), removeSelf()));
-    hitter.aimAlongPath(projectile);
+    rotByMove(projectile, Heading::shownAtOnce);
 }
 
 void bossBulletEx::initBossBullet4(const Fighter& attacker) {

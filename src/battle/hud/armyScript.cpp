@@ -23,12 +23,11 @@ protected:
     }
 
     bool isAwakened() const { return slot_.lv >= row_.wake_lv; }
-    bool isAffordable() const { return scene_.soul >= row_.soul && scene_.food + row_.occupy <= scene_.foodMax; }
+    bool isAffordable() const { return scene_.ledger.canAfford(row_.soul, row_.occupy); }
 
     void outArmy() {
         scene_.sendEvent(BattleEvent::unchooseItem);
-        scene_.soul -= row_.soul;
-        scene_.sendEvent(BattleEvent::reduceSoul);
+        scene_.ledger.reduceSoul(row_.soul);
         addUnit(scene_, scene_, slot_.toUnitArgs());
     }
 
@@ -59,7 +58,8 @@ private:
         GAME_OS::playSFXByConf("army");
         outArmy();
         cd(row_.cd.deploy);
-        scene_.sendGuideStep(scene_.guideStep == 2 ? 2 : 1);
+        scene_.sendGuideStep(scene_.guideStep == GuideStep::deploySecondSoldier ? GuideStep::deploySecondSoldier
+                                                                                : GuideStep::deploySoldier);
     }
 };
 
@@ -87,12 +87,12 @@ private:
     void tap() override {
         if (!bindUnit_) {
             outArmy();
-            scene_.sendGuideStep(9);
+            scene_.sendGuideStep(GuideStep::deployBoss);
             GAME_OS::playSFXByConf("boss");
             return setReady(false);
         }
         scene_.sendEvent(BattleEvent::unchooseItem);
-        scene_.sendGuideStep(12);
+        scene_.sendGuideStep(GuideStep::useBossSkill);
         // A boss that has fallen casts nothing; its death gives the button back to deploying.
         if (bindUnit_->isAlive()) {
             bindUnit_->changeState(State::skill);
@@ -105,7 +105,7 @@ private:
     void cooledDown() override {
         if (!bindUnit_) return DeployControl::cooledDown();
         setReady(true);
-        scene_.sendGuideStep(11);
+        scene_.sendGuideStep(GuideStep::freePlay);
     }
 
     Handle<fightUnit> bindUnit_;  ///< Its boss while that lives.
@@ -126,7 +126,7 @@ private:
         scene_.sendEvent(BattleEvent::unchooseItem);
         castCastleSkill(scene_, slot_.ID, Clan::player);
         cd(getCastleSkillCD(castleSkillRow(castleRow(slot_.ID).skill).cd, slot_.skillLv));
-        scene_.sendGuideStep(8);
+        scene_.sendGuideStep(GuideStep::castCastleSkill);
     }
 };
 
@@ -146,13 +146,13 @@ private:
     }
 
     void tap() override {
-        if (std::exchange(scene_.skillEnter, true)) return;
-        after(kSecondTapGuard, [this] { scene_.skillEnter = false; });
+        if (!scene_.takeItemTap()) return;
+        after(kSecondTapGuard, [this] { scene_.releaseItemTaps(); });
         GAME_OS::playSFXByConf("skill");
         scene_.sendEvent(BattleEvent::unchooseItem);
         showChosen(true);
-        scene_.chooseItemSkill = slot_.ID;
-        scene_.sendGuideStep(6);
+        scene_.chooseItem(slot_.ID);
+        scene_.sendGuideStep(GuideStep::chooseItem);
     }
 
     void NodeEventListener(BattleEvent event, fightUnit*) override {
@@ -163,8 +163,8 @@ private:
 
     /// Gives whether it had been chosen.
     bool unchoose() {
-        if (scene_.chooseItemSkill != slot_.ID) return false;
-        scene_.chooseItemSkill.reset();
+        if (scene_.chooseItemSkill() != slot_.ID) return false;
+        scene_.unchooseItem();
         showChosen(false);
         return true;
     }

@@ -9,7 +9,6 @@
 #include "engine/ui/LayoutReader.h"
 #include "runtime/effects/KeyframeEffect.h"
 #include "runtime/platform/Sound.h"
-#include "runtime/rules/Units.h"
 #include "runtime/tables/Formula.h"
 #include "runtime/ui/TouchMask.h"
 #include "runtime/ui/Widgets.h"
@@ -35,31 +34,14 @@ bool isTutorial() {
     return player().g_gameMode == GameMode::tutorial;
 }
 
-bool takeEnergy(UnitRef unit) {
-    int& energy = recordOf(unit)->energy;
-    if (energy <= 0) return false;
-    --energy;
-    return true;
-}
-
-/// Pays the slot's way into the battle, and gives whether it gets a button.
-bool enlist(const LineupSlot& slot) {
-    if (isTutorial()) return true;
-    if (slot.type == SlotType::itemSkill) return takeEnergy({cardType::skill, slot.ID});
-    if (slot.type != SlotType::castle)
-        return soldierRow(slot.ID).drop_energy == -1 || takeEnergy({cardType::army, slot.ID});
-    if (slot.ID != kFreeCastle) takeEnergy({cardType::castle, slot.ID});
-    return castleRow(slot.ID).hasSkill();
-}
-
 }  // namespace
 
 void battleUIScript::init() {
     wirePause();
     wireSpeed();
-    wireOrder("right_top/cmd_tread", Order::tread, 3, "tread");
-    wireOrder("right_top/cmd_atk", Order::atk, 4, "rush");
-    wireOrder("right_top/cmd_def", Order::def, 5, "def");
+    wireOrder("right_top/cmd_tread", Order::tread, GuideStep::retreat, "tread");
+    wireOrder("right_top/cmd_atk", Order::atk, GuideStep::advance, "rush");
+    wireOrder("right_top/cmd_def", Order::def, GuideStep::hold, "def");
     showStage();
     trackView();
     buildSlots();
@@ -78,15 +60,15 @@ void battleUIScript::NodeEventListener(BattleEvent event) {
                 missions->after(
                     kMissionGlanceSeconds, [missions] { missions->setVisible(false); }, kFoldTag);
             break;
-        case BattleEvent::updateGold: setText(target(), "top/gold/value", scene_.totalGold); break;
+        case BattleEvent::updateGold: setText(target(), "top/gold/value", scene_.ledger.totalGold()); break;
         case BattleEvent::addSoul:
         case BattleEvent::reduceSoul:
-            widget<LoadingBar>("top/soul/bg/bar").setPercent(100.0 * scene_.soul / scene_.maxSoul);
-            setText(target(), "top/soul/bg/value", fmt::format("{}/{}", scene_.soul, scene_.maxSoul));
+            widget<LoadingBar>("top/soul/bg/bar").setPercent(100.0 * scene_.ledger.soul() / scene_.ledger.maxSoul());
+            setText(target(), "top/soul/bg/value", fmt::format("{}/{}", scene_.ledger.soul(), scene_.ledger.maxSoul()));
             break;
         case BattleEvent::addFood:
         case BattleEvent::reduceFood:
-            setText(target(), "top/limit/value", fmt::format("{}/{}", scene_.food, scene_.foodMax));
+            setText(target(), "top/limit/value", fmt::format("{}/{}", scene_.ledger.food(), scene_.ledger.foodMax()));
             break;
         default: break;
     }
@@ -106,7 +88,7 @@ void battleUIScript::wirePause() {
 void battleUIScript::wireSpeed() {
     showSpeed();
     onTap(target(), "left_top/btn_speed", [this] {
-        scene_.sendGuideStep(10);
+        scene_.sendGuideStep(GuideStep::speedUp);
         scene_.sendEvent(BattleEvent::unchooseItem);
         GAME_OS::playSFXByConf("game_speed");
         SpeedMode& mode = player().g_game_speed_mode;
@@ -122,7 +104,7 @@ void battleUIScript::showSpeed() const {
 }
 
 /// An order reaches only those on the field; whoever comes later advances.
-void battleUIScript::wireOrder(const char* button, Order order, int guideStep, const char* cue) {
+void battleUIScript::wireOrder(const char* button, Order order, GuideStep guideStep, const char* cue) {
     onTap(target(), button, [=, this] {
         if (order == Order::tread) scene_.warningArrow.remove();
         scene_.sendGuideStep(guideStep);
@@ -164,8 +146,7 @@ void battleUIScript::trackView() {
 
 void battleUIScript::buildSlots() {
     int place = 0;
-    for (const LineupSlot& slot : scene_.lineup) {
-        if (!enlist(slot)) continue;
+    for (const LineupSlot& slot : scene_.slotsInPlay()) {
         const Node& placeholder = widget(fmt::format("left_down/pt_{}", ++place));
         armyScript(replaceWidget(placeholder, loadLayout("gui/node_armyctl"), ScaleOf::newWidget), scene_, slot);
     }
@@ -174,12 +155,10 @@ void battleUIScript::buildSlots() {
 void battleUIScript::fillGauges() {
     const LineupSlot& castle = scene_.castleData();
     const CastleRow& row = castleRow(castle.ID);
-    scene_.foodMax = static_cast<int>(ArithmaticFromConfig("foodLimit", row.food, castle.lv, row.foodGrowth));
-    scene_.soul = scene_.maxSoul =
-        isTutorial() ? kTutorialSoul : static_cast<int>(ArithmaticFromConfig("soulLimit", player().g_lv));
-    every(kSoulSeconds, [this] {
-        if (scene_.soul < scene_.maxSoul) scene_.addSoul(1);
-    });
+    scene_.ledger.open(
+        isTutorial() ? kTutorialSoul : static_cast<int>(ArithmaticFromConfig("soulLimit", player().g_lv)),
+        static_cast<int>(ArithmaticFromConfig("foodLimit", row.food, castle.lv, row.foodGrowth)));
+    every(kSoulSeconds, [this] { scene_.ledger.regainSoul(); });
 }
 
 /// The clock runs in real time, at either speed.

@@ -18,7 +18,7 @@ private:
     void wirePause();
     void wireSpeed();
     void showSpeed() const;
-    void wireOrder(const char* button, Order order, int guideStep, const char* cue);
+    void wireOrder(const char* button, Order order, GuideStep guideStep, const char* cue);
     void showStage();
     void openMissions(const Missions& missions);
     void trackView();

@@ -19,7 +19,7 @@ void soulEffect(MainScene& scene, Vec2 pos, int value) {
     orb.setScale(kOrbScale);
     orb.setOpacity(kOrbOpacity);
     orb.setPosition(gauge.parent()->toLocal(scene.battleEffctLayer->toScreen(pos)));
-    orb.run(sequence(moveTo(kFlightSeconds, gauge.position()), call([&scene, value] { scene.addSoul(value); }),
+    orb.run(sequence(moveTo(kFlightSeconds, gauge.position()), call([&scene, value] { scene.ledger.addSoul(value); }),
                      removeSelf()));
 }
 

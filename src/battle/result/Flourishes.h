@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// The motion of the result panels. All of it is show: texts and buttons hold and work from the first frame.
 namespace game {

@@ -30,7 +30,10 @@ Amount roll(dropRoll drop, int world) {
 }  // namespace
 
 ResultPanel::ResultPanel(MainScene& scene, Outcome outcome, int backdrop, const char* layout)
-    : scene_(scene), outcome_(outcome), gui_(furnishPanel(*this, backdrop, layout)), score_(scene.totalScore) {}
+    : scene_(scene),
+      outcome_(outcome),
+      gui_(furnishPanel(*this, backdrop, layout)),
+      score_(scene.ledger.totalScore()) {}
 
 void ResultPanel::onEnterTransitionFinish() {
     liftMaskSoon(*this);
@@ -67,7 +70,7 @@ void ResultPanel::showOutcome() {
 }
 
 void ResultPanel::offerRevive() {
-    const Price price{Currency::diamond, relifeDiamondNeed(scene_.relifeNum + 1)};
+    const Price price{Currency::diamond, relifeDiamondNeed(scene_.relifeNum() + 1)};
     const auto revive = [this, price] {
         if (!isBooked_ && spend(price)) scene_.relife();
     };
@@ -82,7 +85,7 @@ void ResultPanel::offerRevive() {
 }
 
 void ResultPanel::showGold(int number) {
-    spoils_.gold = scene_.totalGold;
+    spoils_.gold = scene_.ledger.totalGold();
     if (isWin()) {
         const castle& own = *scene_.getCastle(Clan::player);
         const double hp = std::max(own.hp, 0.0);

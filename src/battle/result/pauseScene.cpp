@@ -96,7 +96,7 @@ void pauseScene::showMissions() const {
 
 /// Soldiers and bosses share theirs by the hit points that each kind has brought onto the field.
 void pauseScene::splitExperience() {
-    const double experience = static_cast<double>(scene_.totalExp) * (isWin() ? kWinExpFactor : 1);
+    const double experience = static_cast<double>(scene_.ledger.totalExp()) * (isWin() ? kWinExpFactor : 1);
     showLevel(roundedUp(experience * kPlayerShare), kLevelRiseZ);
     castleExp_ = roundedUp(experience * kCastleShare);
 

@@ -24,7 +24,8 @@ void pauseSceneChallenge::build() {
     if (isWin()) buildWin();
     advertise(floor_, kAdFreeFloors);
     showGold(floor_);
-    showLevel(toAmount(static_cast<double>(scene_.totalExp) * (isWin() ? kWinExpFactor : kExpFactor)), kLevelRiseZ);
+    showLevel(toAmount(static_cast<double>(scene_.ledger.totalExp()) * (isWin() ? kWinExpFactor : kExpFactor)),
+              kLevelRiseZ);
     showEnergy();
     wireLeaving("center/replay", [this] { removeLayer(); });
     wireLeaving("center/fight", [this] { openOnTop("teamLayer"); });

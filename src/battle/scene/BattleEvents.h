@@ -32,9 +32,29 @@ enum class BattleEvent {
     guide_step_12,
 };
 
-constexpr BattleEvent guideStepEvent(int step) {
-    return static_cast<BattleEvent>(static_cast<int>(BattleEvent::guide_step_1) + step - 1);
+/// The tutorial's steps in the order in which it takes them, each waiting for the player to do one thing; the event
+/// "guide_step_" + its number ends it. The numbers are the game's own: the guide's table and the events follow them.
+enum class GuideStep {
+    none,  ///< Outside the tutorial, and before its first step.
+    deploySoldier,
+    deploySecondSoldier,
+    retreat,
+    advance,
+    hold,
+    chooseItem,
+    castItem,  ///< A tap on the field with the chosen item skill.
+    castCastleSkill,
+    deployBoss,
+    speedUp,
+    freePlay,  ///< The whole HUD works until the boss's skill is ready.
+    useBossSkill,
+};
+constexpr int kGuideSteps = static_cast<int>(GuideStep::useBossSkill);
+
+constexpr BattleEvent guideStepEvent(GuideStep step) {
+    return static_cast<BattleEvent>(static_cast<int>(BattleEvent::guide_step_1) + static_cast<int>(step) - 1);
 }
+static_assert(guideStepEvent(GuideStep::useBossSkill) == BattleEvent::guide_step_12);
 
 /// What the scene itself reacts to.
 enum class GameEvent {

@@ -23,8 +23,7 @@ void bookFighter(MainScene& scene, const fightUnit& enemy) {
     }
     const SoldierRow& row = soldierRow(enemy.ID);
     if (rollBelow(row.dropG)) {
-        scene.totalGold += dropGold(enemy.maxhp);
-        scene.sendEvent(BattleEvent::updateGold);
+        scene.ledger.addGold(dropGold(enemy.maxhp));
     }
     soulEffect(scene, enemy.bodyPosition(), (row.soul + 1) / 2);
     if (enemy.classType == ClassType::boss && player().g_gameMode == GameMode::tower)
@@ -38,8 +37,8 @@ void bookKill(MainScene& scene, const fightUnit& enemy) {
 
     // A support soldier's attack is a mark, not a strength.
     const bool attackCounts = enemy.isCastle() || !soldierRow(enemy.ID).hasPercentAttack();
-    scene.totalExp += countExp({.hp = enemy.maxhp, .atk = attackCounts ? enemy.atk : 0, .def = enemy.def});
-    scene.totalScore += enemy.score;
+    scene.ledger.earn(countExp({.hp = enemy.maxhp, .atk = attackCounts ? enemy.atk : 0, .def = enemy.def}),
+                      enemy.score);
     player().g_task_list[enemy.isCastle() ? kCastleBounty : sizeOfUnit(enemy.ID)].record += enemy.score;
 
     if (enemy.isCastle()) {

@@ -145,6 +145,7 @@ void MainScene::loadRes() {
 }
 
 void MainScene::loadGui() {
+    slotsInPlay_ = payEntry(lineup);
     gui = addChild(loadLayout("gui/battle"));
     addScript<battleUIScript>(*gui, *this);
 }
@@ -158,7 +159,7 @@ void MainScene::startGame() {
 
     addUnit(*this, *this, castleData().toUnitArgs());
     addUnit(*this, *this, logicLayer->enemyCastle());
-    castleFoodLimit = logicLayer->foodLimit();
+    ledger.setCastleFoodLimit(logicLayer->foodLimit());
     if (isMode(GameMode::tower)) energyData.emplace(towerRow(floorIndexOf(player().g_stage_data_challenge)));
     logicLayer->start();
 }
@@ -167,19 +168,19 @@ void MainScene::listenForItemCasts() {
     auto& touch = bgUI->add<touchEventNode>();
     const auto start = std::make_shared<Vec2>();
     touch.touchBeganCallBack = [this, &touch, start](Vec2 point) {
-        touch.isEnabled = chooseItemSkill && point.y >= kSlotRowHeight;
+        touch.isEnabled = chooseItemSkill_ && point.y >= kSlotRowHeight;
         *start = point;
     };
     touch.touchEndedCallBack = [this, start](Vec2 point) {
-        if (!chooseItemSkill || gamePause || (point - *start).length() > kLongestCastDrag) return;
-        castItemSkill(*this, *chooseItemSkill, battleEffctLayer->toLocal(point));
+        if (!chooseItemSkill_ || gamePause_ || (point - *start).length() > kLongestCastDrag) return;
+        castItemSkill(*this, *chooseItemSkill_, battleEffctLayer->toLocal(point));
         sendEvent(BattleEvent::itemSkillCD);
-        sendGuideStep(7);
+        sendGuideStep(GuideStep::castItem);
     };
 }
 
 void MainScene::setEnemyTalent() {
-    if (!isMode(GameMode::tower)) talentList[Clan::enemy] = Talents::ofStage(stageIndex, gameState);
+    if (!isMode(GameMode::tower)) talentList[Clan::enemy] = Talents::ofStage(stageIndex, gameState_);
 }
 
 // ---- The record
@@ -194,14 +195,9 @@ const LineupSlot& MainScene::castleData() const {
     return *slot;
 }
 
-void MainScene::addSoul(int amount) {
-    soul += std::min(amount, maxSoul - soul);
-    sendEvent(BattleEvent::addSoul);
-}
-
 void MainScene::applySpeed() {
-    gameSpeed = player().g_game_speed_mode == SpeedMode::fast ? GAME_SPEED.battlePlus : GAME_SPEED.battle;
-    director().setTimeScale(gameSpeed);
+    gameSpeed_ = player().g_game_speed_mode == SpeedMode::fast ? GAME_SPEED.battlePlus : GAME_SPEED.battle;
+    director().setTimeScale(gameSpeed_);
 }
 
 // ---- Events
@@ -217,7 +213,7 @@ void MainScene::sendEvent(BattleEvent event, fightUnit* unit) {
     if (--deliveries_ == 0) std::erase_if(eventList_, [](const Listener& listener) { return !listener.node; });
 }
 
-void MainScene::sendGuideStep(int step) {
+void MainScene::sendGuideStep(GuideStep step) {
     if (guideStep == step) sendEvent(guideStepEvent(step));
 }
 
@@ -228,19 +224,19 @@ void MainScene::sendGameEvent(GameEvent event) {
         case GameEvent::timeup:
             // The blow that felled a castle has decided the battle, though its falls and its ending are still on
             // the way.
-            if (!isGamePause) end(Outcome::timeup);
+            if (!isGamePause()) end(Outcome::timeup);
             return;
         case GameEvent::_90P: return enterPhase(2);
         case GameEvent::_70P: return enterPhase(3);
-        case GameEvent::bossGate: bossGate = true; return;
+        case GameEvent::bossGate: return openBossGate();
         case GameEvent::openWarning: return openWarning();
         case GameEvent::closeWarning: return warningArrow.remove();
     }
 }
 
 void MainScene::enterPhase(int phase) {
-    bossGate = false;
-    gameState = phase;
+    closeBossGate();
+    gameState_ = phase;
     setEnemyTalent();
 }
 
@@ -256,11 +252,11 @@ void MainScene::openWarning() {
 void MainScene::addInManager(Node& node) {
     std::erase_if(sceneManager_, [](const Handle<Node>& held) { return !held; });
     sceneManager_.emplace_back(node);
-    if (gamePause) node.pause();
+    if (gamePause_) node.pause();
 }
 
 void MainScene::setPaused(bool paused) {
-    gamePause = paused;
+    gamePause_ = paused;
     for (const Handle<Node>& node : sceneManager_)
         if (node) paused ? node->pause() : node->resume();
 }
@@ -295,10 +291,10 @@ void MainScene::resume() {
 
 void MainScene::relife() {
     resume();
-    isGamePause = hasEnded_ = false;
-    ++relifeNum;
+    isGamePause_ = hasEnded_ = false;
+    ++relifeNum_;
     timeLen = TIME_LENGTH;
-    addSoul(maxSoul);
+    ledger.addSoul(ledger.maxSoul());
     sendEvent(BattleEvent::itemFull);
     getCastle(Clan::player)->relife();
     for (fightUnit& enemy : unitsOf(*this, Clan::enemy)) enemy.retCastle();
@@ -306,7 +302,7 @@ void MainScene::relife() {
 }
 
 void MainScene::setGamePause(Clan winner) {
-    isGamePause = true;
+    isGamePause_ = true;
     for (const Clan clan : {Clan::player, Clan::enemy})
         for (fightUnit& unit : unitsOf(*this, clan) | fighters | alive)
             unit.changeState(clan == winner ? State::warning : State::idle);

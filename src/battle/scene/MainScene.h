@@ -6,6 +6,7 @@
 
 #include "battle/result/EnergyDrops.h"
 #include "battle/scene/BattleEvents.h"
+#include "battle/scene/Ledger.h"
 #include "battle/scene/Lineup.h"
 #include "battle/scene/Missions.h"
 #include "battle/scene/Talents.h"
@@ -26,6 +27,10 @@ class loadingLayer;
 ///
 /// From then on it is the `delegate` of every unit, projectile, skill, control and panel, all of which it outlives: the
 /// record that they share, the channel over which they talk, and the judge of how the battle ends.
+///
+/// Soul, food and earnings live in its `Ledger`. Of the rest, others read through const access and change it through
+/// operations that say what they mean; the fields that stay plain are those that others own (the unit lists, the
+/// talents, the clock that the HUD counts down, the tutorial's step).
 class MainScene : public Node {
 public:
     MainScene();
@@ -35,33 +40,44 @@ public:
     const int stageIndex;  ///< 0 in the tutorial; not used in the tower.
     const int mapID;
     const std::vector<LineupSlot> lineup = currentLineup();
+    /// Those of the line-up that have paid their way in and have a control in the HUD.
+    const std::vector<LineupSlot>& slotsInPlay() const { return slotsInPlay_; }
     std::optional<Missions> missionList;  ///< In the story.
 
     // ---- The two sides
     /// In order of arrival, each castle first. Units keep their own entries up to date.
     PerClan<UnitList> all_army_list;
     PerClan<Talents> talentList;
-    int soul = 0, maxSoul = 0;
-    int food = 0, foodMax = 0;
-    int emyFood = 0, castleFoodLimit = 0;
-    int gameState = 1;      ///< The phase of the enemy's waves, 1 to 3.
-    bool bossGate = false;  ///< A boss may join them.
+    /// Soul, food and earnings: every change goes through it.
+    Ledger ledger{*this};
+    int gameState() const { return gameState_; }  ///< The phase of the enemy's waves, 1 to 3.
+    bool bossGate() const { return bossGate_; }   ///< A boss may join them.
+    /// Outside the tower any hit on a castle lets a boss join the waves; in the tower a fall or a fallen boss does.
+    void openBossGate() { bossGate_ = true; }
+    /// A boss has come out, or a new phase begins.
+    void closeBossGate() { bossGate_ = false; }
 
     // ---- What the player has earned and spent
-    Amount totalExp = 0, totalGold = 0, totalScore = 0;
     std::map<int, double> armyExpDistributionList;  ///< By own kind, the hit points deployed.
     std::optional<EnergyDrops> energyData;          ///< In the tower.
-    int relifeNum = 0;
-    int lvRec = player().g_lv;  ///< The player level up to which a rise has been shown.
+    int relifeNum() const { return relifeNum_; }    ///< Revives so far.
+    int lvRec = player().g_lv;                      ///< The player level up to which a rise has been shown.
 
     // ---- How it runs
     double timeLen = TIME_LENGTH;
-    double gameSpeed = GAME_SPEED.battle;
-    bool gamePause = false;
-    bool isGamePause = false;  ///< A castle has fallen, and no revive has followed.
-    std::optional<int> chooseItemSkill;
-    bool skillEnter = false;  ///< An item button has just been tapped.
-    int guideStep = 0;
+    double gameSpeed() const { return gameSpeed_; }
+    bool gamePause() const { return gamePause_; }
+    bool isGamePause() const { return isGamePause_; }  ///< A castle has fallen, and no revive has followed.
+    GuideStep guideStep = GuideStep::none;
+
+    // ---- The item skill that the next tap on the field casts
+    const std::optional<int>& chooseItemSkill() const { return chooseItemSkill_; }
+    void chooseItem(int ID) { chooseItemSkill_ = ID; }
+    void unchooseItem() { chooseItemSkill_.reset(); }
+    /// Gives false while an item button's last tap is still too recent to allow another; else holds the item buttons
+    /// until `releaseItemTaps`.
+    bool takeItemTap() { return !std::exchange(skillEnter_, true); }
+    void releaseItemTaps() { skillEnter_ = false; }
 
     // ---- Its nodes
     Handle<Widget> bgUI, gui;
@@ -81,11 +97,9 @@ public:
     /// Delivers at once, in order of registration, to those who listened when it was called. Events may nest.
     void sendEvent(BattleEvent event, fightUnit* unit = nullptr);
     /// Tells the tutorial, if it stands at that step, that the player has done what the step asks.
-    void sendGuideStep(int step);
+    void sendGuideStep(GuideStep step);
     void sendGameEvent(GameEvent event);
 
-    /// Up to the cap, and announced.
-    void addSoul(int amount);
     void setArmyDistribution(int ID, double hp) { armyExpDistributionList[ID] += hp; }
     /// Runs the battle at the speed that the player has chosen.
     void applySpeed();
@@ -128,6 +142,16 @@ private:
     void setPaused(bool paused);
     void end(Outcome outcome);
     void openPanel(Outcome outcome);
+
+    std::vector<LineupSlot> slotsInPlay_;
+    int relifeNum_ = 0;
+    double gameSpeed_ = GAME_SPEED.battle;
+    bool gamePause_ = false;
+    bool isGamePause_ = false;
+    int gameState_ = 1;
+    bool bossGate_ = false;
+    std::optional<int> chooseItemSkill_;
+    bool skillEnter_ = false;  ///< An item button has just been tapped.
 
     Handle<loadingLayer> loadingLayer_;
     std::deque<Listener> eventList_;

@@ -18,6 +18,7 @@ namespace {
 enum class Sight { gate, front };
 
 struct Step {
+    GuideStep step;
     const char* text;
     const char* control = nullptr;  ///< In the HUD; none stands for the field.
     double pause = 0;               ///< Battle seconds before the next step.
@@ -26,21 +27,36 @@ struct Step {
     bool isFree = false;   ///< Asks for nothing, and the whole HUD works.
 };
 
-constexpr std::array<Step, 12> kSteps{{
-    {.text = "guide_1", .control = "left_down/pt_1", .pause = 2, .sight = Sight::gate},
-    {.text = "guide_2", .control = "left_down/pt_2", .pause = 3, .sight = Sight::gate},
-    {.text = "guide_3", .control = "right_top/cmd_tread", .pause = 5, .opening = 100},
-    {.text = "guide_4", .control = "right_top/cmd_atk", .pause = 3},
-    {.text = "guide_5", .control = "right_top/cmd_def", .pause = 2},
-    {.text = "guide_7", .control = "left_down/pt_7", .pause = 2},
-    {.text = "guide_6", .pause = 3},
-    {.text = "guide_8", .control = "left_down/pt_6", .pause = 4},
-    {.text = "guide_9", .control = "left_down/pt_4", .pause = 2, .sight = Sight::gate},
-    {.text = "guide_10", .control = "left_top/btn_speed"},
-    {.text = "guide_12", .isFree = true},  // Until the boss's skill is ready.
-    {.text = "guide_11", .control = "left_down/pt_4"},
+constexpr std::array<Step, kGuideSteps> kSteps{{
+    {.step = GuideStep::deploySoldier,
+     .text = "guide_1",
+     .control = "left_down/pt_1",
+     .pause = 2,
+     .sight = Sight::gate},
+    {.step = GuideStep::deploySecondSoldier,
+     .text = "guide_2",
+     .control = "left_down/pt_2",
+     .pause = 3,
+     .sight = Sight::gate},
+    {.step = GuideStep::retreat, .text = "guide_3", .control = "right_top/cmd_tread", .pause = 5, .opening = 100},
+    {.step = GuideStep::advance, .text = "guide_4", .control = "right_top/cmd_atk", .pause = 3},
+    {.step = GuideStep::hold, .text = "guide_5", .control = "right_top/cmd_def", .pause = 2},
+    {.step = GuideStep::chooseItem, .text = "guide_7", .control = "left_down/pt_7", .pause = 2},
+    {.step = GuideStep::castItem, .text = "guide_6", .pause = 3},
+    {.step = GuideStep::castCastleSkill, .text = "guide_8", .control = "left_down/pt_6", .pause = 4},
+    {.step = GuideStep::deployBoss, .text = "guide_9", .control = "left_down/pt_4", .pause = 2, .sight = Sight::gate},
+    {.step = GuideStep::speedUp, .text = "guide_10", .control = "left_top/btn_speed"},
+    {.step = GuideStep::freePlay, .text = "guide_12", .isFree = true},
+    {.step = GuideStep::useBossSkill, .text = "guide_11", .control = "left_down/pt_4"},
 }};
-constexpr int kLastStep = kSteps.size();
+
+/// The table is read by step, so each row must stand at its step's place.
+constexpr bool isInStepOrder() {
+    for (std::size_t i = 0; i < kSteps.size(); ++i)
+        if (static_cast<std::size_t>(kSteps[i].step) != i + 1) return false;
+    return true;
+}
+static_assert(isInStepOrder());
 
 constexpr double kFirstStepDelay = 1;
 constexpr double kFieldBandHeight = 400;
@@ -57,8 +73,12 @@ constexpr double kAbove = 1, kBelow = -1;
 constexpr double kLookAhead = 220;
 constexpr double kViewPace = 3;
 
-const Step& stepOf(int number) {
-    return kSteps.at(static_cast<std::size_t>(number - 1));
+const Step& stepOf(GuideStep step) {
+    return kSteps.at(static_cast<std::size_t>(step) - 1);
+}
+
+GuideStep next(GuideStep step) {
+    return static_cast<GuideStep>(static_cast<int>(step) + 1);
 }
 
 /// Where the armies meet, or a little ahead of the player's.
@@ -78,7 +98,7 @@ guideLayer::guideLayer(MainScene& scene)
     arrow_.setVisible(false);
     blockAllTouches();
     scene.addEventNode(*this, [this](BattleEvent event, fightUnit*) { NodeEventListener(event); });
-    after(kFirstStepDelay, [this] { beginStep(1); });
+    after(kFirstStepDelay, [this] { beginStep(GuideStep::deploySoldier); });
     startUpdates();
 }
 
@@ -91,32 +111,33 @@ void guideLayer::update(double dt) {
 }
 
 void guideLayer::NodeEventListener(BattleEvent event) {
-    if (scene_.guideStep > 0 && event == guideStepEvent(scene_.guideStep)) endStep();
+    if (scene_.guideStep != GuideStep::none && event == guideStepEvent(scene_.guideStep)) endStep();
     // A fallen boss has no skill to show. The step stays open for the next one, without holding the player up.
-    if (event == BattleEvent::unbindMst && scene_.guideStep == kLastStep && arrow_.isVisible()) letGo("guide_12");
+    if (event == BattleEvent::unbindMst && scene_.guideStep == GuideStep::useBossSkill && arrow_.isVisible())
+        letGo("guide_12");
 }
 
-void guideLayer::beginStep(int number) {
+void guideLayer::beginStep(GuideStep step) {
     // The end panel has the last word on the mask.
-    if (scene_.gamePause) return;
+    if (scene_.gamePause()) return;
 
-    const Step& step = stepOf(number);
-    scene_.guideStep = number;
-    if (step.isFree) return letGo(step.text);
-    say(step.text);
+    const Step& row = stepOf(step);
+    scene_.guideStep = step;
+    if (row.isFree) return letGo(row.text);
+    say(row.text);
     setTouchEventMask(true);
     steersView_ = true;
     scene_.logicLayer->pause();  // No wave sets out while the player reads, or a slow reader would be overrun.
-    step.control ? pointAt(scene_.gui->get(step.control).screenPosition(), {step.opening, step.opening}) : markField();
+    row.control ? pointAt(scene_.gui->get(row.control).screenPosition(), {row.opening, row.opening}) : markField();
 }
 
 void guideLayer::endStep() {
-    const int number = scene_.guideStep;
-    if (number == kLastStep) return letGo("guide_13");
+    const GuideStep step = scene_.guideStep;
+    if (step == GuideStep::useBossSkill) return letGo("guide_13");
 
     stopPointing();
-    const double pause = stepOf(number).pause;
-    pause > 0 ? after(pause, [this, number] { beginStep(number + 1); }) : beginStep(number + 1);
+    const double pause = stepOf(step).pause;
+    pause > 0 ? after(pause, [this, step] { beginStep(next(step)); }) : beginStep(next(step));
 }
 
 void guideLayer::letGo(std::string_view key) {
@@ -129,7 +150,7 @@ void guideLayer::letGo(std::string_view key) {
 void guideLayer::stopPointing() {
     arrow_.setVisible(false);
     ring_.remove();
-    if (!scene_.gamePause) scene_.logicLayer->resume();
+    if (!scene_.gamePause()) scene_.logicLayer->resume();
     player().g_filterScreenMask.reset();
 }
 

@@ -15,8 +15,7 @@ private:
     void update(double dt) override;
     void NodeEventListener(BattleEvent event);
 
-    /// Steps count from 1, as the scene's `guideStep` does.
-    void beginStep(int number);
+    void beginStep(GuideStep step);
     void endStep();
     /// Hands the whole HUD to the player, with those words.
     void letGo(std::string_view key);

@@ -66,12 +66,7 @@ void Fighter::initStats() {
 }
 
 void Fighter::changePopulation(int change) {
-    if (clan == Clan::enemy) {
-        delegate.emyFood += change;
-        return;
-    }
-    delegate.food += change;
-    delegate.sendEvent(change > 0 ? BattleEvent::addFood : BattleEvent::reduceFood);
+    delegate.ledger.changeFood(clan, change);
 }
 
 void Fighter::die() {
@@ -110,7 +105,7 @@ void Fighter::showHp() {
 void Fighter::reactToHit() {
     if (!isAlive()) return changeState(atkLogic->type == AttackKind::selfDestruct ? State::blast : State::dead);
     const bool canFlinch =
-        actionStatus == Control::none && status != State::swim && status != State::skill && !delegate.gamePause;
+        actionStatus == Control::none && status != State::swim && status != State::skill && !delegate.gamePause();
     if (canFlinch && rollBelow(row.hurt_ratio)) changeState(State::hurt);
 }
 

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "engine/render/Sprite.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 

@@ -92,7 +92,7 @@ void army::poll() {
 }
 
 void army::pollIdle() {
-    if (delegate.isGamePause || isStunned()) return;
+    if (delegate.isGamePause() || isStunned()) return;
     if (isSupport()) return changeState(State::assistWait);
     if (judgeEnemyInView()) return changeState(attackState());
     leaveIdle();

@@ -68,7 +68,7 @@ void boss::enterState() {
 void boss::poll() {
     switch (status) {
         case State::idle:
-            if (delegate.isGamePause || isStunned()) return;
+            if (delegate.isGamePause() || isStunned()) return;
             return judgeEnemyInView() ? changeState(attackState()) : leaveIdle();
         case State::walk:
             if (mustStand()) return changeState(State::idle);

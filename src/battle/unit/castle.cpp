@@ -70,7 +70,7 @@ void castle::poll() {
 }
 
 void castle::reactToHit() {
-    if (player().g_gameMode != GameMode::tower) delegate.bossGate = true;
+    if (player().g_gameMode != GameMode::tower) delegate.openBossGate();
     if (!isAlive()) changeState(State::dead);
 }
 

@@ -21,7 +21,7 @@ public:
     virtual void start() = 0;
 
 protected:
-    bool isFull() const { return delegate.emyFood >= delegate.castleFoodLimit; }
+    bool isFull() const { return delegate.ledger.isEnemyFull(); }
     void send(int ID, int lv, bool wake = false) {
         addUnit(*this, delegate, {.clan = Clan::enemy, .ID = ID, .lv = lv, .wake = wake});
     }

@@ -81,7 +81,7 @@ void challengeLogic::createArmyData() {
 void challengeLogic::out(std::size_t index) {
     if (isFull()) return checkFood(index);
 
-    if (const auto& bosses = picksOf(kBossSize); delegate.bossGate && bossIndex_ < bosses.size()) {
+    if (const auto& bosses = picksOf(kBossSize); delegate.bossGate() && bossIndex_ < bosses.size()) {
         send(bosses[bossIndex_].ID, 1, bosses[bossIndex_].wake);
         ++bossIndex_;
     }

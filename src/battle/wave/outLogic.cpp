@@ -82,8 +82,8 @@ void outLogic::checkOut() {
 
 void outLogic::sendBoss() {
     const std::optional<bossSpawn>& boss = currentRow().boss;
-    if (!delegate.bossGate || !boss || !bossFlagList_.insert(delegate.gameState).second) return;
-    delegate.bossGate = false;
+    if (!delegate.bossGate() || !boss || !bossFlagList_.insert(delegate.gameState()).second) return;
+    delegate.closeBossGate();
     send(boss->ID, boss->lv);
 }
 

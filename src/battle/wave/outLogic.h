@@ -21,8 +21,8 @@ public:
     static std::vector<UnitAtLevel> drawWave(const WaveRow& row);
 
 private:
-    const WaveRow& currentRow() const { return waveRow(delegate.stageIndex, delegate.gameState); }
-    bool isBlocked() const { return delegate.isGamePause || isFull(); }
+    const WaveRow& currentRow() const { return waveRow(delegate.stageIndex, delegate.gameState()); }
+    bool isBlocked() const { return delegate.isGamePause() || isFull(); }
     void createOutArray();
     void startOut(std::size_t index);
     void checkOut();

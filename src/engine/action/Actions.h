@@ -27,7 +27,6 @@ Action scaleTo(double seconds, double scale, Ease ease = Ease::linear);
 Action fadeTo(double seconds, double opacity);
 Action fadeIn(double seconds);
 Action fadeOut(double seconds);
-Action tintTo(double seconds, Color color);
 /// Calls `apply` at every step with the elapsed share of the time, last with exactly 1.
 Action tween(double seconds, std::function<void(Node&, double share)> apply);
 

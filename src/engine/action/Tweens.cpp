@@ -152,16 +152,6 @@ Action fadeOut(double seconds) {
     return fadeTo(seconds, 0);
 }
 
-Action tintTo(double seconds, Color color) {
-    return makeTween(seconds, [color, start = Color{}](Node& node, double share, bool first) mutable {
-        if (first) start = node.color();
-        const auto mix = [share](std::uint8_t from, std::uint8_t to) {
-            return static_cast<std::uint8_t>(std::lround(from + (to - from) * share));
-        };
-        node.setColor({mix(start.r, color.r), mix(start.g, color.g), mix(start.b, color.b)});
-    });
-}
-
 Action tween(double seconds, std::function<void(Node&, double)> apply) {
     return makeTween(seconds, [apply = std::move(apply)](Node& node, double share, bool) { apply(node, share); });
 }

@@ -29,10 +29,9 @@ public:
 
     bool has(std::string_view key) const { return values_.contains(key); }
 
-    /// An absent key gives the empty text, 0 or false.
+    /// An absent key gives the empty text or 0.
     std::string getString(std::string_view key) const;
     std::int64_t getInteger(std::string_view key) const;
-    bool getBool(std::string_view key) const { return getString(key) == "true"; }
 
     void setString(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
     void setInteger(std::string key, std::int64_t value) { setString(std::move(key), std::to_string(value)); }

@@ -14,7 +14,6 @@ public:
 
     const std::string& text() const { return block_.text; }
     void setText(std::string text) { change(block_.text, std::move(text)); }
-    void setFontSize(double size) { change(block_.fontSize, size); }
     void setBold(bool bold) { change(block_.bold, bold); }
     void setOutline(double width) { change(block_.outline, width); }
     void setAlign(Align align) { change(block_.align, align); }

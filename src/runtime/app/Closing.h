@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Node.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// What must not be lost when the player closes the game, said by whoever knows it: a result panel books its battle.
 /// Each last word belongs to a node and goes with it.

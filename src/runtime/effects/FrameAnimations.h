@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Node.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// Frame animations, built once for each name. A callback gets a fresh action for a `Sprite`: at once when the sheet is
 /// loaded already, otherwise when it has loaded, unless `owner` has gone by then.

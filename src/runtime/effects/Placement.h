@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 
@@ -13,11 +13,6 @@ inline void setFlipScale(Node& node, double scale, bool flip) {
 /// The same at the node's present vertical scale.
 inline void setFlipScale(Node& node, bool flip) {
     setFlipScale(node, node.scale().y, flip);
-}
-
-/// Where the target's anchor stands in the node's space.
-inline Vec2 getConvertTargetPos(const Node& node, const Node& target) {
-    return node.toLocal(target.screenPosition());
 }
 
 }  // namespace game

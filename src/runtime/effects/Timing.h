@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// Patterns of timed calls. All but `exeFuncMore` belong to their node and end with it.
 namespace game {

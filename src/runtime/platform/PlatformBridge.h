@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "native/DesktopNative.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 

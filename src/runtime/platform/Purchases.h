@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// Buying from the platform's store. A product's identifier says what it holds: "karnvolt_gold_48000".
 namespace game::GAME_OS {

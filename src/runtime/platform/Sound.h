@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// Sounds and music by name, each heard only while the player's switch for it is on.
 namespace game::GAME_OS {

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "engine/base/Random.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 

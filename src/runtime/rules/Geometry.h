@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// The geometry of hits and projectiles.
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace engine {
 class KeyValueStore;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 

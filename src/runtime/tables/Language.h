@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 #include "runtime/tables/Text.h"
 
 namespace game {

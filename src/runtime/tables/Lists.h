@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 

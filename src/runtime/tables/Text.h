@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// Cutting texts, and turning them into values and back.
 namespace game {

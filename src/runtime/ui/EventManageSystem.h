@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "engine/scene/Node.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/ui/Widget.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// The illustrated pages that the help viewer leafs through and the battle's loading screen shows one at a time.
 namespace game {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Node.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// Screens by name, for whoever opens one that lies above or beside it: the hub's stack and the battle's result panels.
 namespace game {

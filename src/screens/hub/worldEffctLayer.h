@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 

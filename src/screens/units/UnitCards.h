@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 /// The way into the detail cards, on which the player unlocks, upgrades and places one unit.
 namespace game {

@@ -32,18 +32,11 @@ double damageOf(const castleSkillArgs& args, int castleID) {
 }  // namespace
 
 CastleCast::CastleCast(const castleSkillArgs& args, int castleID)
-    : delegate(args.delegate),
+    : SkillCast(args.delegate, args.par, args.clan),
       row(castleSkillRow(args.bindID)),
-      clan(args.clan),
       dam(damageOf(args, castleID)),
-      par_(args.par),
       skeleton_("castle" + std::to_string(castleID) + "skill") {
     startUpdates();
-}
-
-void CastleCast::update(double) {
-    std::erase_if(parts_, [](const Handle<Node>& part) { return !part; });
-    if (parts_.empty()) removeFromParent();
 }
 
 fightUnit& CastleCast::ownCastle() const {
@@ -77,16 +70,12 @@ void CastleCast::playSound() const {
 // ---- Art
 
 void CastleCast::loadArt(std::function<void()> start) {
-    Node& loading = keep(add());
-    loadArmaTextureSingle(loading, "other/" + skeleton_, kCastleSkillSheet, [&loading, start = std::move(start)] {
-        start();
-        loading.removeFromParent();
-    });
+    SkillCast::loadArt(skeleton_, kCastleSkillSheet, std::move(start));
 }
 
 Armature& CastleCast::play(std::string_view movement, const Placing& placing, armaEvents events,
                            Afterwards afterwards) {
-    return place(playArmaWithCallBack(skeleton_, movement, std::move(events), afterwards), placing);
+    return playArt(skeleton_, movement, placing, std::move(events), afterwards);
 }
 
 Armature& CastleCast::playUntilKill(std::string_view movement, const Placing& placing, std::string ending) {
@@ -99,7 +88,7 @@ Armature& CastleCast::playUntilKill(std::string_view movement, const Placing& pl
 }
 
 KeyframeEffect& CastleCast::show(std::string_view effect, const Placing& placing, KeyframeEffect::Callback onEnd) {
-    KeyframeEffect& shown = createArmaConfig(effect, par_, std::move(onEnd));
+    KeyframeEffect& shown = createArmaConfig(effect, par(), std::move(onEnd));
     arrange(shown, placing, clan);
     return keep(shown);
 }
@@ -113,16 +102,6 @@ KeyframeEffect& CastleCast::showUntilKill(std::string_view effect, const Placing
 }
 
 // ---- Time
-
-void CastleCast::volley(int count, double interval, std::function<void(int index)> fire) {
-    fire(0);
-    Action fireNext = call([fire = std::move(fire), index = 0]() mutable { fire(++index); });
-    keep(add()).run(sequence(repeat(count - 1, sequence(delay(interval), std::move(fireNext))), removeSelf()));
-}
-
-void CastleCast::wait(double seconds, std::function<void()> then) {
-    keep(add()).run(sequence(delay(seconds), call(std::move(then)), removeSelf()));
-}
 
 void CastleCast::repeatUntilKill(Node& picture, Action round) {
     const auto leaveIfAsked = [this, &picture] {

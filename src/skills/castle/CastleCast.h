@@ -1,12 +1,10 @@
 #pragma once
 
-#include "battle/SkillRegistry.h"
 #include "battle/attack/Targets.h"
 #include "engine/base/Random.h"
-#include "runtime/effects/Armatures.h"
 #include "runtime/effects/KeyframeEffect.h"
 #include "skills/ActionCallBack.h"
-#include "skills/Placing.h"
+#include "skills/SkillCast.h"
 
 namespace game {
 
@@ -19,16 +17,12 @@ inline constexpr auto grounded = where([](const fightUnit& unit) { return unit.h
 
 /// One cast of a castle skill: all that the twenty have in common, so that each is a short function over it.
 ///
-/// It knows the side, the damage and the direction, finds and strikes the enemy, and shows the art. It stays in the
-/// scene until its last picture, volley and wait have ended and then removes itself, so their callbacks may hold it by
-/// reference and no skill tidies up. Plain timers on the cast (`after`, `every`) end with it and do not prolong it.
-class CastleCast : public Node {
+/// It knows the side, the damage and the direction, finds and strikes the enemy, and shows the art.
+class CastleCast : public SkillCast {
 public:
     CastleCast(const castleSkillArgs& args, int castleID);
 
-    MainScene& delegate;
     const CastleSkillRow& row;
-    const Clan clan;
     const double dam;
     /// Set by a lasting skill when its time is up: looping art then ends with its loop.
     bool isReadyKill = false;
@@ -89,34 +83,14 @@ public:
     KeyframeEffect& show(std::string_view effect, const Placing& placing, KeyframeEffect::Callback onEnd = {});
     /// As `playUntilKill`, for a looping sprite effect.
     KeyframeEffect& showUntilKill(std::string_view effect, const Placing& placing, std::string ending = {});
-    /// Puts any other picture on the field.
-    template <class T>
-    T& place(std::unique_ptr<T> picture, const Placing& placing) {
-        arrange(*picture, placing, clan);
-        return keep(par_.addChild(std::move(picture)));
-    }
 
     // ---- Time
 
-    /// Fires with 0 at once, and with the numbers up to `count` - 1 one interval after another.
-    void volley(int count, double interval, std::function<void(int index)> fire);
-    void wait(double seconds, std::function<void()> then);
     /// Repeats the action on the picture, and removes that at the first end of a round after `isReadyKill`.
     void repeatUntilKill(Node& picture, Action round);
 
-protected:
-    void update(double dt) override;
-
 private:
-    template <class T>
-    T& keep(T& part) {
-        parts_.emplace_back(part);
-        return part;
-    }
-
-    Node& par_;
     const std::string skeleton_;
-    std::vector<Handle<Node>> parts_;  ///< What the cast waits for before it leaves.
 };
 
 /// Calls again and again, each time after a fresh `pause()`, for as long as the carrier exists.

@@ -1,6 +1,6 @@
+#include "runtime/effects/rotByMove.h"
 #include "skills/castle/CastleCast.h"
 #include "skills/castle/CastleSkills.h"
-#include "skills/rotByMove.h"
 
 namespace game {
 namespace {

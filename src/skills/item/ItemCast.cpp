@@ -21,17 +21,13 @@ int levelOf(int ID) {
 }  // namespace
 
 ItemCast::ItemCast(const itemSkillArgs& args, int ID, Skill skill)
-    : delegate(args.delegate), row(itemSkillRow(ID)), pos(args.pos), skill_(skill) {}
+    : SkillCast(args.delegate, args.pNode, Clan::player), row(itemSkillRow(ID)), pos(args.pos), skill_(skill) {}
 
 void ItemCast::onEnter() {
-    loadArmaTextureSingle(*this, "other/" + artName(), "other/prop_skill", [this] {
+    loadArt(artName(), "other/prop_skill", [this] {
         skill_(*this);
         startUpdates();
     });
-}
-
-void ItemCast::update(double /*dt*/) {
-    if (children().empty()) removeFromParent();
 }
 
 double ItemCast::value() const {
@@ -53,9 +49,7 @@ void ItemCast::playSound() const {
 }
 
 Armature& ItemCast::show(const Placing& placing, std::string_view movement) {
-    Armature& art = addChild(playArmaWithCallBack(artName(), movement));
-    arrange(art, placing, Clan::player);
-    return art;
+    return playArt(artName(), movement, placing);
 }
 
 void ItemCast::showBlow(const Placing& placing, std::function<void()> onDam) {
@@ -65,9 +59,7 @@ void ItemCast::showBlow(const Placing& placing, std::function<void()> onDam) {
 }
 
 StagedArt& ItemCast::showStaged(const Placing& placing, StagedArt::Logic logic) {
-    auto& art = add<StagedArt>(artName(), std::move(logic));
-    arrange(art, placing, Clan::player);
-    return art;
+    return place(std::make_unique<StagedArt>(artName(), std::move(logic)), placing);
 }
 
 std::string ItemCast::artName() const {

@@ -1,24 +1,20 @@
 #pragma once
 
-#include "battle/SkillRegistry.h"
 #include "battle/attack/Targets.h"
 #include "engine/action/Actions.h"
-#include "skills/Placing.h"
+#include "skills/SkillCast.h"
 #include "skills/item/StagedArt.h"
 
 namespace game {
 
-/// One cast of an item skill, and all that the twelve share: the row, the value, the targets, the hit and the art.
-///
-/// It lies at the origin of the effect layer, loads the skill's art and then hands itself to the skill. Every picture
-/// and timer of the cast hangs from it, so a callback may hold it by reference; it leaves with its last picture.
-class ItemCast : public Node {
+/// One cast of an item skill, and all that the twelve share: the row, the value, the targets, the hit and the art. It
+/// loads the skill's art and then hands itself to the skill.
+class ItemCast : public SkillCast {
 public:
     using Skill = void (*)(ItemCast&);
 
     ItemCast(const itemSkillArgs& args, int ID, Skill skill);
 
-    MainScene& delegate;
     const ItemSkillRow& row;
     const Vec2 pos;  ///< The point tapped.
 
@@ -46,7 +42,6 @@ public:
 
 protected:
     void onEnter() override;
-    void update(double dt) override;
 
 private:
     std::string artName() const;

@@ -9,7 +9,7 @@ enum class Sounds { atTheTap, withEachShot };
 
 void enlist(int ID, ItemCast::Skill skill, Sounds sounds = Sounds::atTheTap) {
     registerItemSkill(ID, [=](const itemSkillArgs& args) {
-        const auto& cast = args.pNode.add<ItemCast>(args, ID, skill);
+        const auto& cast = args.delegate.add<ItemCast>(args, ID, skill);
         if (sounds == Sounds::atTheTap) cast.playSound();
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/Armature.h"
-#include "runtime/Engine.h"
+#include "runtime/UsingEngine.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@ constexpr std::string_view kHalo = "act_4";
 /// Soul Tome: a book opens at the tap, pours out soul for one loop, and shuts.
 void skill_11(ItemCast& cast) {
     cast.showStaged(standing(cast.pos), [&cast](StagedArt& book) {
-        cast.delegate.addSoul(static_cast<int>(cast.value()));
+        cast.delegate.ledger.addSoul(static_cast<int>(cast.value()));
         book.isReadyKill = true;
     });
     cast.show(standing(cast.pos), kHalo).setZ(1);

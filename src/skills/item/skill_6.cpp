@@ -23,9 +23,7 @@ constexpr Vec2 kAimBias{50, 0};
 /// Flies away from the ghost, starting `dpos` from it, until it meets an enemy.
 void ghost_bullet(ItemCast& cast, Vec2 dpos) {
     const Vec2 flight = getMoveVec(dpos + kAimBias, kFlightLength);
-    auto& bullet = cast.add<Sprite>("daojutx603.png");
-    bullet.setPosition(cast.pos + dpos);
-    bullet.setScale(kBulletScale);
+    auto& bullet = cast.place(std::make_unique<Sprite>("daojutx603.png"), standing(cast.pos + dpos, kBulletScale));
     bullet.setRotation(getAngleByVec1(flight));
     cast.playSound();
 

@@ -1,13 +1,13 @@
-#include "skills/rotByMove.h"
+#include "runtime/effects/rotByMove.h"
 
 #include "runtime/rules/Geometry.h"
 
 namespace game {
 
-void rotByMove(Node& node) {
+void rotByMove(Node& node, Heading heading) {
     constexpr double kTickSeconds = 0.03;
     const double fromNoseToUp = node.scale().x > 0 ? 90 : -90;
-    node.setVisible(false);
+    if (heading == Heading::hiddenUntilKnown) node.setVisible(false);
     node.every(kTickSeconds, [&node, fromNoseToUp, prePos = node.position()]() mutable {
         node.setVisible(true);
         node.setRotation(getAngleByVec(node.position(), prePos) + fromNoseToUp);
