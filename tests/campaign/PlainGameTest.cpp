@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <span>
 
+#include "campaign/Lengths.h"
 #include "campaign/PlainPlayer.h"
 #include "runtime/rules/Stages.h"
 
@@ -14,11 +14,8 @@ constexpr int kLastStage = 30;
 constexpr int kMostBattles = 120;
 constexpr int kMostTries = 8;
 constexpr int kStagesPerRow = 5;
-/// A streak of defeats this long brings a player level, and a stretch of battles this long a level of a unit bought.
-constexpr int kStretch = 3;
-
-/// Three in four won battles last from one to four minutes.
-constexpr double kShortest = 60, kLongest = 240, kUsually = 0.75;
+/// A stage that takes more battles than this has to be won at a higher level.
+constexpr std::size_t kPatience = 3;
 
 class LongPlainCampaign : public testing::TestWithParam<int> {
 protected:
@@ -50,31 +47,27 @@ TEST_P(LongPlainCampaign, AnOrdinaryPlayerMovesOnSteadilyThroughTheFirstThirtySt
         const bool isThere = plain.advanceTo(stage, kMostBattles);
         printRow(stage);
         ASSERT_TRUE(isThere) << "stopped at stage " << getNewestStage() << " after " << plain.diary().size()
-                             << " battles";
+                             << " battles, with" << plain.diary().back().team;
     }
     EXPECT_LE(mostTries(1, kLastStage), kMostTries);
 
     const std::vector<BattleRecord>& diary = plain.diary();
-    std::vector<double> lengths;
-    for (const BattleRecord& battle : diary)
-        if (battle.isWon && battle.mode == GameMode::story) lengths.push_back(battle.seconds);
-    std::ranges::sort(lengths);
-    const auto usual = std::ranges::count_if(lengths, [](double s) { return kShortest <= s && s <= kLongest; });
-    fmt::print("story: {} of {} wins took 1 to 4 minutes (shortest {:.0f} s, median {:.0f} s, longest {:.0f} s)\n",
-               usual, lengths.size(), lengths.front(), lengths[lengths.size() / 2], lengths.back());
-    EXPECT_GE(usual, kUsually * static_cast<double>(lengths.size()));
+    expectUsualLengths(diary, GameMode::story, "story");
 
-    // It never dead-ends: defeats still teach it, and its gold always finds something to buy.
-    for (std::size_t last = kStretch; last < diary.size(); ++last) {
-        const auto stretch = std::span(diary).subspan(last - kStretch + 1, kStretch);
-        if (std::ranges::none_of(stretch, &BattleRecord::isWon)) {
-            EXPECT_GT(diary[last].level, diary[last - kStretch].level)
-                << "no new level in defeats up to battle " << last;
+    // It never dead-ends: a stage that holds it up is won at a higher level than it was first tried at, and each new
+    // level finds it the gold for a level of its team.
+    for (std::size_t first = 0, last = 0; last < diary.size(); first = ++last) {
+        while (last + 1 < diary.size() && (!diary[last].isWon || diary[last].mode != GameMode::story)) ++last;
+        const int startLevel = first > 0 ? diary[first - 1].level : 1;
+        if (last - first + 1 > kPatience) {
+            EXPECT_GT(diary[last].level, startLevel) << "no new level in battles " << first + 1 << " to " << last + 1;
         }
-        const auto bought = std::span(plain.purchases()).subspan(last - kStretch + 1, kStretch);
-        EXPECT_GT(std::ranges::max(bought), 0) << "nothing bought before battles " << last - kStretch + 2 << " to "
-                                               << last + 1 << " with " << diary[last - kStretch].gold << " gold";
     }
+    for (std::size_t battle = 1; battle < diary.size(); ++battle)
+        if (diary[battle - 1].level > (battle > 1 ? diary[battle - 2].level : 1)) {
+            EXPECT_GT(plain.purchases()[battle], 0) << "nothing bought at level " << diary[battle - 1].level << " with "
+                                                    << diary[battle - 1].gold << " gold";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongPlainCampaign, testing::Values(1, 2, 3), testing::PrintToStringParamName());

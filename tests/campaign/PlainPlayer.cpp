@@ -62,7 +62,7 @@ bool PlainPlayer::play(GameMode mode, int number) {
     collect();
     mode == GameMode::tower ? hands_.openFloor(number) : hands_.openStage(number);
     purchases_.push_back(prepare());
-    BattleRecord record{.mode = mode, .number = number, .power = countGeneralFightValue()};
+    BattleRecord record{.mode = mode, .number = number, .power = countGeneralFightValue(), .team = teamText()};
 
     std::optional<Commander> commander;
     record.wasShortOfEnergy = setOut(commander);
@@ -72,10 +72,7 @@ bool PlainPlayer::play(GameMode mode, int number) {
     record.seconds = TIME_LENGTH - scene.timeLen;
 
     hands_.leaveBattle();
-    const PlayerState& state = player();
-    record.level = state.g_lv;
-    record.owned = static_cast<int>(state.g_army_list.size() + state.g_castle_list.size() + state.g_skill_list.size());
-    record.gold = state.g_gold;
+    noteStanding(record);
     diary_.push_back(record);
     return record.isWon;
 }
