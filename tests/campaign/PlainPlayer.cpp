@@ -21,11 +21,12 @@ bool isOpen(const TeamSlot& slot) {
     return player().g_lv >= slot.unlock;
 }
 
+/// A closed tower shows the level it opens at.
 bool isTowerOpen(Driver& driver) {
-    return driver.shows("down/endless");
+    return !driver.shows("down/endless/tip");
 }
 
-/// In the order of the candidate list: owned first, then by ID.
+/// In the order of the candidate list, but for the slot's own unit, which it shows first: owned first, then by ID.
 std::vector<UnitRef> listOf(int slot) {
     std::vector<UnitRef> list = candidatesFor(slot);
     std::ranges::stable_sort(list, {}, [](UnitRef unit) { return !isOwned(unit); });
