@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, bakes and runs every test, in release and under the sanitizers. Needs no display
-# and no sound card. With --long, the automatic player goes through the whole campaign and the monkey runs its course.
+# and no sound card. With --long, the automatic player goes through the whole campaign, a plain one through its first
+# thirty stages, and the monkey runs its course.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 source scripts/setup.sh

@@ -2,6 +2,7 @@
 
 #include "battle/Field.h"
 #include "battle/unit/buffSystem.h"
+#include "engine/base/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/ui/Image.h"
@@ -124,6 +125,17 @@ TEST_F(Hud, TheClockRunsInRealSecondsAtEitherSpeedAndStandsInAPause) {
     driver.wait(5);
     EXPECT_EQ(driver.text("top/time"), "05:39");
     EXPECT_EQ(squire.bodyPosition().x, 1000);
+}
+
+TEST_F(Hud, TheClockKeepsRealTimeAtAnyTimeScale) {
+    constexpr double kSeconds = 6;
+    start();
+    for (const double scale : {1.0, 0.5, 1.2, 1.5, 2.5, 4.0}) {
+        director().setTimeScale(scale);
+        const double before = scene->timeLen;
+        driver.wait(kSeconds);
+        EXPECT_NEAR(before - scene->timeLen, kSeconds, kStep / 2) << "at time scale " << scale;
+    }
 }
 
 TEST_F(Hud, ASpeedThatAnOldRecordLeftUnsetRunsNormallyAndTheButtonMakesItFast) {

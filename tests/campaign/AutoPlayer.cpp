@@ -17,14 +17,21 @@ bool hasFallen(const MainScene& scene, Clan clan) {
     return scene.getCastle(clan)->isRuined();
 }
 
+}  // namespace
+
+void noteStanding(BattleRecord& record) {
+    const PlayerState& state = player();
+    record.level = state.g_lv;
+    record.owned = static_cast<int>(state.g_army_list.size() + state.g_castle_list.size() + state.g_skill_list.size());
+    record.gold = state.g_gold;
+}
+
 std::string teamText() {
     std::string text;
     for (const TeamSlot& slot : TEAM_PANEL_ATTR)
         if (const auto unit = unitInSlot(slot.index)) text += fmt::format(" {}:{}", unit->ID, levelOf(*unit));
     return text;
 }
-
-}  // namespace
 
 bool AutoPlayer::playTutorial() {
     hands_.press("btn_enter");
@@ -74,10 +81,7 @@ bool AutoPlayer::play(GameMode mode, int number, const Force& enemy, Aim aim) {
     record.seconds = TIME_LENGTH - scene.timeLen;
 
     hands_.leaveBattle();
-    const PlayerState& state = player();
-    record.level = state.g_lv;
-    record.owned = static_cast<int>(state.g_army_list.size() + state.g_castle_list.size() + state.g_skill_list.size());
-    record.gold = state.g_gold;
+    noteStanding(record);
     diary_.push_back(record);
     return record.isWon;
 }

@@ -18,6 +18,11 @@ struct BattleRecord {
     std::string team;  ///< Each ID with its level.
 };
 
+/// Where the player stands after the battle: level, units and gold.
+void noteStanding(BattleRecord& record);
+/// Each ID of the team with its level.
+std::string teamText();
+
 /// What sets one kind of player apart from another.
 struct Habits {
     bool deploys = true;

@@ -58,6 +58,17 @@ void Commander::fight(MainScene& scene) {
         if (!scene.isGamePause() && !giveOrders() && std::ranges::none_of(controls_, usesSkill)) deploy();
 }
 
+void Commander::brawl(MainScene& scene) {
+    constexpr double kSecondsBetweenLooks = 1;
+    scene_ = &scene;
+    findButtons();
+    for (; !scene.gamePause; driver_.wait(kSecondsBetweenLooks))
+        for (const Control& control : controls_) {
+            if (scene.isGamePause || scene.gamePause || !control.button->isEnabled()) continue;
+            control.unit.type == cardType::skill ? castItem(control, itemSpot(control)) : tap(control);
+        }
+}
+
 void Commander::findButtons() {
     auto control = controls_.begin();
     for (const auto& child : scene_->gui->get("left_down").children())
@@ -172,18 +183,22 @@ bool Commander::useSkill(const Control& control) {
     return isBoss(ID) && std::ranges::any_of(unitsOf(*scene_, Clan::player) | alive, isFightingBoss) && tap(control);
 }
 
-bool Commander::useItem(const Control& control) {
-    const double ownFront = frontOf(Clan::player);
-    const double enemyFront = frontOf(Clan::enemy);
+double Commander::itemSpot(const Control& control) const {
     const bool isForAllies = std::ranges::count(kItemsForAllies, control.unit.ID) > 0;
-    const double x = isForAllies ? ownFront - kCrowdRadius / 2 : enemyFront;
+    return isForAllies ? frontOf(Clan::player) - kCrowdRadius / 2 : frontOf(Clan::enemy);
+}
 
-    const bool isBattleJoined = enemyFront - ownFront < 2 * kCrowdRadius;
+bool Commander::useItem(const Control& control) {
+    const double x = itemSpot(control);
+    const bool isForAllies = std::ranges::count(kItemsForAllies, control.unit.ID) > 0;
+    const bool isBattleJoined = frontOf(Clan::enemy) - frontOf(Clan::player) < 2 * kCrowdRadius;
     const bool isWorthIt = control.unit.ID == kSoulTome
                                ? scene_->ledger.soul() < scene_->ledger.maxSoul() / 2
                                : isBattleJoined && crowdAround(isForAllies ? Clan::player : Clan::enemy, x) >= kCrowd;
-    if (!isWorthIt) return false;
+    return isWorthIt && castItem(control, x);
+}
 
+bool Commander::castItem(const Control& control, double x) {
     constexpr double kFieldMargin = 100;
     const Vec2 spot{std::clamp(x, kFieldMargin, BATTLE_LINE_LENGTH - kFieldMargin), kCastHeight};
     hands_.bringIntoView(*scene_->battleEffctLayer, spot);

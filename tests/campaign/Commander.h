@@ -21,6 +21,9 @@ public:
 
     /// Until a panel covers the field.
     void fight(MainScene& scene);
+    /// As a player with no plan: once a second it taps every button that is lit, soldiers, bosses and skills alike, and
+    /// casts an item skill where the two armies meet. It gives no orders. Until a panel covers the field.
+    void brawl(MainScene& scene);
 
 private:
     struct Control {
@@ -33,6 +36,9 @@ private:
     bool giveOrders();
     bool useSkill(const Control& control);
     bool useItem(const Control& control);
+    bool castItem(const Control& control, double x);
+    /// Where an item skill of that kind is cast: on the enemy's front, or a little behind one's own.
+    double itemSpot(const Control& control) const;
     bool deploy();
 
     bool tap(const Control& control);

@@ -18,8 +18,9 @@ namespace {
 
 constexpr int kTutorialSoul = 500;
 constexpr double kSoulSeconds = 1;
-/// Shorter than a step at either speed, so that the clock ticks once a step.
-constexpr double kClockInterval = 0.02;
+/// A repeating call runs at most once a step, so one at no interval runs at every step, whatever the time scale: the
+/// clock takes one step of real time off at each.
+constexpr double kEveryStep = 0;
 
 constexpr Vec2 kMissionPanelOffset{70, 50};
 /// With the mission switch off, the panel folds away after this long.
@@ -54,7 +55,7 @@ void battleUIScript::init() {
 void battleUIScript::NodeEventListener(BattleEvent event) {
     switch (event) {
         case BattleEvent::gameStart:
-            every(kClockInterval, [this] { tickClock(); });
+            every(kEveryStep, [this] { tickClock(); });
             if (Node* missions = target().find("left_top/missionLayer");
                 missions && player().g_missionFlag == Switch::OFF)
                 missions->after(
@@ -161,7 +162,7 @@ void battleUIScript::fillGauges() {
     every(kSoulSeconds, [this] { scene_.ledger.regainSoul(); });
 }
 
-/// The clock runs in real time, at either speed.
+/// The clock runs in real time, at any speed.
 void battleUIScript::tickClock() {
     constexpr int kMinute = 60;
     scene_.timeLen = std::max(0.0, scene_.timeLen - kStep);
