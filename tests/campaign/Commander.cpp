@@ -62,9 +62,9 @@ void Commander::brawl(MainScene& scene) {
     constexpr double kSecondsBetweenLooks = 1;
     scene_ = &scene;
     findButtons();
-    for (; !scene.gamePause; driver_.wait(kSecondsBetweenLooks))
+    for (; !scene.gamePause(); driver_.wait(kSecondsBetweenLooks))
         for (const Control& control : controls_) {
-            if (scene.isGamePause || scene.gamePause || !control.button->isEnabled()) continue;
+            if (scene.isGamePause() || scene.gamePause() || !control.button->isEnabled()) continue;
             control.unit.type == cardType::skill ? castItem(control, itemSpot(control)) : tap(control);
         }
 }
