@@ -13,9 +13,11 @@ namespace {
 constexpr double kMipmapShrink = 3.2;
 
 std::array<std::uint8_t, 4> premultiplied(Paint paint) {
+    const std::uint8_t opaque = paint.additive ? 0 : 255;
+    if (paint.opacity >= 1) return {paint.color.r, paint.color.g, paint.color.b, opaque};
     const double alpha = std::clamp(paint.opacity, 0.0, 1.0);
     const auto scaled = [alpha](int channel) { return static_cast<std::uint8_t>(std::lround(channel * alpha)); };
-    return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b), scaled(paint.additive ? 0 : 255)};
+    return {scaled(paint.color.r), scaled(paint.color.g), scaled(paint.color.b), scaled(opaque)};
 }
 
 /// A tint that keeps light is raised by this much at most, so that a dark tint does not wash out.
@@ -101,6 +103,7 @@ Vec2 Canvas::snap(Vec2 point) const {
 }
 
 void Canvas::keepSmooth(const Transform& toScreen, const SpriteFrame& frame) {
+    if (frame.texture->hasMipmaps()) return;  // The common case, asked for every glyph and bone of every frame.
     const double texels = frame.uv.height * frame.texture->size().height;
     const double pixels = std::sqrt(std::abs(toScreen.determinant())) * frame.trimmed.height * pixelsPerPoint_;
     if (texels > pixels * kMipmapShrink && isVisible(toScreen.bounds(frame.trimmed)))

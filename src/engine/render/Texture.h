@@ -19,6 +19,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
     PixelSize size() const { return size_; }
     bool isUploaded() const { return uploaded_ != nullptr; }
+    /// Whether it has been given mipmaps, or been found unable to have them.
+    bool hasMipmaps() const { return hasMipmaps_; }
     /// Hands in the file's pixels, decoded elsewhere.
     void provide(Bitmap bitmap) { bitmap_ = std::move(bitmap); }
     /// Without smoothing it is sampled by the nearest pixel.

@@ -52,9 +52,11 @@ BitmapFont BitmapFont::read(const std::string& file) {
 BitmapLabel::BitmapLabel(std::string text, const std::string& fontFile)
     : text_(std::move(text)), font_(assets().font(fontFile)) {
     double width = 0;
+    glyphs_.reserve(text_.size());
     for (const char letter : text_) {
         const auto glyph = font_->glyphs.find(letter);
         if (glyph == font_->glyphs.end()) fail("the font \"{}\" has no \"{}\"", font_->name, letter);
+        glyphs_.push_back(&glyph->second);
         width += glyph->second.advance;
     }
     Node::setSize({width, font_->lineHeight});
@@ -63,11 +65,11 @@ BitmapLabel::BitmapLabel(std::string text, const std::string& fontFile)
 
 void BitmapLabel::draw(Canvas& canvas, const Transform& toScreen, double opacity) {
     double pen = 0;
-    for (const char letter : text_) {
-        const BitmapFont::Glyph& glyph = font_->glyphs.at(letter);
-        canvas.keepSmooth(toScreen, glyph.frame);
-        canvas.drawFrame(toScreen.shifted({pen, 0}), glyph.frame, {color(), opacity});
-        pen += glyph.advance;
+    const Paint paint{color(), opacity};
+    for (const BitmapFont::Glyph* glyph : glyphs_) {
+        canvas.keepSmooth(toScreen, glyph->frame);
+        canvas.drawFrame(toScreen.shifted({pen, 0}), glyph->frame, paint);
+        pen += glyph->advance;
     }
 }
 

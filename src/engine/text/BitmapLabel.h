@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -35,6 +36,7 @@ protected:
 private:
     std::string text_;
     std::shared_ptr<const BitmapFont> font_;
+    std::vector<const BitmapFont::Glyph*> glyphs_;  ///< Those of the text, held by the font.
 };
 
 }  // namespace engine
