@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, bakes and runs every test, in release and under the sanitizers. Needs no display
-# and no sound card. With --long, the automatic player goes through the whole campaign, a plain one through its first
-# thirty stages, and the monkey runs its course.
+# Installs what is missing, checks formatting, layers and lint, builds, bakes and runs every test, in release and under
+# the sanitizers. Needs no display and no sound card. With --long, the automatic player goes through the whole campaign,
+# a plain one through its first thirty stages, and the monkey runs its course.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 source scripts/setup.sh
@@ -15,17 +15,22 @@ install_packages
 find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -P "$(nproc)" -n 32 clang-format --dry-run -Werror
 scripts/check-layers.sh
 build release
-build sanitize
 build fuzz
 
-# The fuzzer takes one core beside the tests, which time nothing.
+# The lint reads the builds' commands. It and the fuzzer run beside the rest, which leaves cores idle between steps and
+# times nothing.
+scripts/lint.py &
+lint=$!
+trap 'kill "$lint" 2>/dev/null || true' EXIT
 fuzz_seconds=60
 [[ $* == --long ]] && fuzz_seconds=600
 scripts/fuzz-store.sh "$fuzz_seconds" >build/fuzz/fuzz.log 2>&1 &
 fuzzer=$!
 
+build sanitize
 ctest --preset release -j "$(nproc)" -E '^Long'
 ctest --preset sanitize -j "$(nproc)" -E '^Long'
+wait "$lint"
 
 if [[ $* == --long ]]; then
     ctest --preset release -j "$(nproc)" --verbose -R '^Long' -E '^LongMonkey'

@@ -228,9 +228,10 @@ TEST(HudOverUnits, NothingAUnitShowsIsHiddenByTheHudAtAnySize) {
          {PixelSize{960, 640}, PixelSize{1136, 640}, PixelSize{1386, 640}, PixelSize{960, 720}}) {
         Driver driver({.size = size});
         MainScene& scene = startEmptyBattle(driver);
-        std::size_t next = 0;
-        for (double x = 60; x < screenSize().width; x += 90) {
-            fightUnit& unit = spawnUnit(scene, Clan::enemy, kHighFliers.at(next++ % kHighFliers.size()), 1, x);
+        constexpr double kFirstX = 60, kGap = 90;
+        for (int next = 0; kFirstX + kGap * next < screenSize().width; ++next) {
+            fightUnit& unit =
+                spawnUnit(scene, Clan::enemy, kHighFliers.at(next % kHighFliers.size()), 1, kFirstX + kGap * next);
             unit.readyAction = Order::def;
             unit.changeState(State::idle);
             buffSystem::extend(unit, kAttackUp);

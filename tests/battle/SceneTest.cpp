@@ -11,10 +11,10 @@ using testing::HasSubstr;
 
 /// What a battle makes of the mode and number that it is entered with.
 struct Opening {
-    GameMode mode;
-    int number;  ///< The story stage or the tower floor.
-    int world;
-    int stageIndex;  ///< In the tower, the floor's map and castle are given instead.
+    GameMode mode{};
+    int number = 0;  ///< The story stage or the tower floor.
+    int world = 0;
+    int stageIndex = 0;  ///< In the tower, the floor's map and castle are given instead.
     int map = 0;
     int castle = 0;
 };

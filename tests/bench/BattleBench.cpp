@@ -34,7 +34,7 @@ void startMelee(Driver& driver, int units) {
 void step(benchmark::State& state) {
     Driver driver;
     startMelee(driver, static_cast<int>(state.range(0)));
-    for (auto _ : state) driver.step();
+    for ([[maybe_unused]] auto _ : state) driver.step();
 }
 
 void frame(benchmark::State& state) {
@@ -43,7 +43,7 @@ void frame(benchmark::State& state) {
     drawFrame();
     int mostDraws = 0;
     FramePipeline frames;
-    for (auto _ : state) mostDraws = std::max(mostDraws, frames.draw([&] { driver.step(); }));
+    for ([[maybe_unused]] auto _ : state) mostDraws = std::max(mostDraws, frames.draw([&] { driver.step(); }));
     frames.costs().report(state);
     state.counters["draws"] = mostDraws;
     state.counters["MB"] = residentMegabytes();
@@ -56,7 +56,7 @@ void frameFloor(benchmark::State& state) {
     for (int i = 0; i < kQuads; ++i)
         quads.push_back({1.0 * rng().between(0, 880), 1.0 * rng().between(0, 540), 80, 100});
     SdlFloor floor(quads, "bfg1.png");
-    for (auto _ : state) floor.draw();
+    for ([[maybe_unused]] auto _ : state) floor.draw();
     floor.costs().report(state);
 }
 
@@ -64,7 +64,7 @@ void frameFloor(benchmark::State& state) {
 void ordinaryBattle(benchmark::State& state) {
     constexpr int kSeconds = 30;
     Driver driver;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         startBattle(driver);
         state.ResumeTiming();

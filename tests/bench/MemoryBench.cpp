@@ -45,7 +45,7 @@ void manyBattles(benchmark::State& state) {
     Random random;
     writeSave(Progress::maxed, random);
     std::vector<double> megabytes;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         fightAndReturn(driver, static_cast<int>(megabytes.size()) % (kLateBattles - kEarlyBattles) + 1);
         megabytes.push_back(residentMegabytes());
     }

@@ -31,7 +31,7 @@ void spritesByEngine(benchmark::State& state) {
     Driver driver;
     fillWithSprites(driver);
     drawFrame();  // Uploads the sheet.
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         driver.step();
         state.counters["draws"] = drawFrame();
     }
@@ -40,7 +40,7 @@ void spritesByEngine(benchmark::State& state) {
 void spritesBySdl(benchmark::State& state) {
     Driver driver;
     SdlFloor floor(fillWithSprites(driver), kFrame);
-    for (auto _ : state) floor.draw();
+    for ([[maybe_unused]] auto _ : state) floor.draw();
 }
 
 BENCHMARK(spritesByEngine)->Name("sprites/engine")->Unit(benchmark::kMillisecond)->UseRealTime();

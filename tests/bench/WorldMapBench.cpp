@@ -23,7 +23,7 @@ void enterWonWorld(Driver& driver) {
 
 void buildMap(benchmark::State& state) {
     double longestMs = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         Driver driver;
         enterWonWorld(driver);
@@ -49,7 +49,7 @@ void drawMap(benchmark::State& state) {
         map.jumpToPercentHorizontal(percent);
         drawFrame();
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         driver.step();
         state.counters["draws"] = drawFrame();
     }

@@ -10,9 +10,9 @@ namespace game {
 
 /// A kind of soldier or boss, and how many of it there are.
 struct Troop {
-    const SoldierRow* row;
+    const SoldierRow* row = nullptr;
     Stats stats;
-    double count;
+    double count = 0;
 };
 using Force = std::vector<Troop>;
 

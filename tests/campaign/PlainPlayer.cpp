@@ -66,9 +66,9 @@ bool PlainPlayer::play(GameMode mode, int number) {
     BattleRecord record{.mode = mode, .number = number, .power = countGeneralFightValue(), .team = teamText()};
 
     std::optional<Commander> commander;
-    record.wasShortOfEnergy = setOut(commander);
+    Commander& orders = setOut(commander, record.wasShortOfEnergy);
     MainScene& scene = dismissLoading(driver_);
-    commander->brawl(scene);
+    orders.brawl(scene);
     record.isWon = scene.getCastle(Clan::enemy)->isRuined();
     record.seconds = TIME_LENGTH - scene.timeLen;
 
@@ -156,20 +156,20 @@ void PlainPlayer::fillGuidedCells() {
     }
 }
 
-bool PlainPlayer::setOut(std::optional<Commander>& commander) {
+Commander& PlainPlayer::setOut(std::optional<Commander>& commander, bool& wasShortOfEnergy) {
     // The commander sees who has the energy to come along before the battle takes it.
     commander.emplace(driver_, Aim::win);
-    const bool isAsked = teamReadiness() != Readiness::ready;
+    wasShortOfEnergy = teamReadiness() != Readiness::ready;
     hands_.press("center/fight");
-    if (!isAsked) return false;
+    if (!wasShortOfEnergy) return *commander;
     if (driver_.shows("center/ok")) hands_.press("center/close");
     for (const TeamSlot& slot : TEAM_PANEL_ATTR)
         if (showsNoEnergy(slot.index) && canAfford({Currency::gold, termsOf(*unitInSlot(slot.index)).energy_price}))
             hands_.buyEnergy(slot.index);
-    commander.emplace(driver_, Aim::win);
+    Commander& refilled = commander.emplace(driver_, Aim::win);
     hands_.press("center/fight");
     if (driver_.shows("center/ok")) hands_.press("center/ok");
-    return true;
+    return refilled;
 }
 
 }  // namespace game

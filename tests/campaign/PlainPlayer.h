@@ -33,8 +33,9 @@ private:
     void fillEmptySlots();
     int raiseTeam();
     void fillGuidedCells();
-    /// Presses the fight button, and refills what the game says has no energy. Gives whether it had to.
-    bool setOut(std::optional<Commander>& commander);
+    /// Presses the fight button, and refills what the game says has no energy; tells whether it had to. Gives the
+    /// commander of the battle, made in `commander`.
+    Commander& setOut(std::optional<Commander>& commander, bool& wasShortOfEnergy);
 
     Driver& driver_;
     Hands hands_{driver_};

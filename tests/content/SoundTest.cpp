@@ -54,7 +54,7 @@ std::string fileOfCue(const std::string& cue) {
 }
 
 double secondsOf(const Wave& wave) {
-    return static_cast<double>(wave.size() / kChannels) / engine::kSampleRate;
+    return static_cast<double>(wave.size()) / kChannels / engine::kSampleRate;
 }
 
 Wave opening(const Wave& wave, double seconds) {

@@ -85,8 +85,8 @@ TEST_F(Drawing, ATintThatKeepsLightRaisesItsColourToFullBrightness) {
     };
     const struct {
         Color tint;
-        bool keepsLight;
-        std::array<int, 3> grey;  ///< What a picture of mid grey becomes.
+        bool keepsLight = false;
+        std::array<int, 3> grey{};  ///< What a picture of mid grey becomes.
     } cases[] = {
         {{224, 73, 126}, false, {112, 37, 63}},   // a plain tint darkens
         {{224, 73, 126}, true, {191, 62, 107}},   // raised 1.7 times; red goes past white by a second quad

@@ -60,7 +60,7 @@ TEST_F(Scene, ChildrenStandByZAndThenByArrival) {
 TEST_F(Scene, ChildrenKeepTheirOrderWhileOthersLeave) {
     for (const auto& [name, z] : {std::pair{"a", 0}, {"b", 1}, {"c", 0}, {"d", 2}})
         scene().addChild(std::make_unique<Node>(), z).setName(name);
-    const auto names = [this] {
+    const auto names = [] {
         std::vector<std::string> shown;
         for (const auto& child : scene().children()) shown.push_back(child->name());
         return shown;

@@ -152,7 +152,10 @@ TEST(TableText, RefusesWhatNoRecordHolds) {
     EXPECT_TRUE(stringConvertTable(nested(kDeepestTable)));
     EXPECT_FALSE(stringConvertTable(nested(kDeepestTable + 1)));
     EXPECT_FALSE(stringConvertTable(std::string(5'000'000, '{')));
-    EXPECT_EQ(stringConvertTable(entries(kMostTableEntries)).value().size(), std::size_t{kMostTableEntries});
+    const auto most = stringConvertTable(entries(kMostTableEntries));
+    ASSERT_TRUE(most);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the ASSERT_TRUE above ends the test when it is empty.
+    EXPECT_EQ(most->size(), std::size_t{kMostTableEntries});
     EXPECT_FALSE(stringConvertTable(entries(kMostTableEntries + 1)));
     EXPECT_FALSE(stringConvertTable(std::string(5'000'000, ',')));
 }

@@ -10,7 +10,7 @@ namespace game {
 
 struct EnergyWon {
     UnitRef unit;
-    int energy;
+    int energy = 0;
 };
 
 /// The energy that kills in the tower win for the player's own units. A fallen enemy feeds its own group: the soldiers
@@ -27,8 +27,8 @@ public:
 
 private:
     struct Kind {
-        int ID;
-        int ratio;  ///< Its weight in a draw.
+        int ID = 0;
+        int ratio = 0;  ///< Its weight in a draw.
         int energy = 0;
     };
 

@@ -8,11 +8,11 @@ namespace game {
 
 /// A filled team slot, as a battle uses it.
 struct LineupSlot {
-    SlotType type;
-    int ID;
-    int lv;
-    int skillLv;     ///< Of a castle's skill.
-    Stats addition;  ///< From the slot's assist grid.
+    SlotType type{};
+    int ID = 0;
+    int lv = 0;
+    int skillLv = 0;  ///< Of a castle's skill.
+    Stats addition;   ///< From the slot's assist grid.
 
     unitArgs toUnitArgs() const { return {.clan = Clan::player, .ID = ID, .lv = lv, .addition = addition}; }
 };

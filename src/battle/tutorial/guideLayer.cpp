@@ -18,8 +18,8 @@ namespace {
 enum class Sight { gate, front };
 
 struct Step {
-    GuideStep step;
-    const char* text;
+    GuideStep step = GuideStep::none;
+    const char* text = nullptr;
     const char* control = nullptr;  ///< In the HUD; none stands for the field.
     double pause = 0;               ///< Battle seconds before the next step.
     Sight sight = Sight::front;

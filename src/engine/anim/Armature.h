@@ -36,8 +36,8 @@ protected:
 private:
     struct Posed {
         Transform transform;
-        double opacity;
-        int display;
+        double opacity = 1;
+        int display = 0;
     };
 
     /// One entry for each track of the movement.

@@ -31,7 +31,7 @@ double luma(Color color) {
 /// The colours of the one or two quads that draw a picture with that paint. A tint that keeps light is scaled up to
 /// full brightness: what its channels gain beyond white is added by a second, additive quad.
 struct Layers {
-    std::array<std::array<std::uint8_t, 4>, 2> colors;
+    std::array<std::array<std::uint8_t, 4>, 2> colors{};
     std::size_t count = 1;
 
     auto begin() const { return colors.begin(); }

@@ -26,7 +26,7 @@ private:
     /// What the steps change of a sprite.
     struct Pose {
         Vec2 position, scale;
-        double rotation, opacity;
+        double rotation = 0, opacity = 0;
         Color color;
     };
 

@@ -21,12 +21,12 @@ struct UnitRef {
 
 /// The columns that the three tables of units share, whatever each of them calls them.
 struct UnitTerms {
-    Currency currency;
-    int unlock, unlock_lv;
-    int up, up_growth, up_lv_gap;
+    Currency currency{};
+    int unlock = 0, unlock_lv = 0;
+    int up = 0, up_growth = 0, up_lv_gap = 0;
     std::optional<int> exp_ratio;  ///< Item skills gather no experience.
-    int energy_price;
-    int egg, border;
+    int energy_price = 0;
+    int egg = 0, border = 0;
 };
 
 /// One line of what an unlock or upgrade asks for.

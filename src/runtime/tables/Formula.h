@@ -25,7 +25,7 @@ private:
 
     enum class Op { number, slot, add, subtract, multiply, divide, negate, floor, ceil };
     struct Step {
-        Op op;
+        Op op = Op::number;
         double number = 0;
     };
 

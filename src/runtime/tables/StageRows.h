@@ -65,10 +65,10 @@ struct StageRow {
     static constexpr std::string_view kTable = "config_stage";
     static StageRow read(const RowReader& row);
 
-    int ID;
-    int castleID, castleLv;
-    int mapID, picture;
-    double x_pos;
+    int ID = 0;
+    int castleID = 0, castleLv = 0;
+    int mapID = 0, picture = 0;
+    double x_pos = 0;
     dropRoll drop_diamond, drop_key;
 };
 
@@ -96,22 +96,22 @@ struct MissionRow {
     static constexpr std::string_view kTable = "task_fight";
     static MissionRow read(const RowReader& row);
 
-    int ID;
+    int ID = 0;
     killMission m1;
-    int m2;  ///< Kills of any soldiers.
+    int m2 = 0;  ///< Kills of any soldiers.
 };
 
 struct TowerRow {
     static constexpr std::string_view kTable = "config_challange";
     static TowerRow read(const RowReader& row);
 
-    int ID;
-    std::array<int, 5> sz;               ///< `sz_1` to `sz_5`: how many kinds of each size, bosses last.
+    int ID = 0;
+    std::array<int, 5> sz{};             ///< `sz_1` to `sz_5`: how many kinds of each size, bosses last.
     std::array<countWeights, 4> sz_num;  ///< `sz_1_num` to `sz_4_num`; empty for a size that does not come.
-    int max;
+    int max = 0;
     delayRange interval;
-    int wake_limit;
-    sizeSlots drop_type_num, drope_num;
+    int wake_limit = 0;
+    sizeSlots drop_type_num{}, drope_num{};
     dropRoll drop_diamond, drop_key;
 };
 

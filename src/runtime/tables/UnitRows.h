@@ -101,18 +101,18 @@ struct CastleRow {
     static constexpr std::string_view kTable = "config_castle";
     static CastleRow read(const RowReader& row);
 
-    int ID;
-    int hp, def, hpGrowth, defGrowth;
-    int food, foodGrowth;
-    int skill;
+    int ID = 0;
+    int hp = 0, def = 0, hpGrowth = 0, defGrowth = 0;
+    int food = 0, foodGrowth = 0;
+    int skill = 0;
     talentPair talent;
-    int race, type;
-    double scale;
-    int border, egg;
-    Currency comsume_type;
-    int unlock, unlockLv;
-    int up, up_growth, up_lv_gap, exp_ratio;
-    int energy_price, soulRecover;
+    int race = 0, type = 0;
+    double scale = 0;
+    int border = 0, egg = 0;
+    Currency comsume_type{};
+    int unlock = 0, unlockLv = 0;
+    int up = 0, up_growth = 0, up_lv_gap = 0, exp_ratio = 0;
+    int energy_price = 0, soulRecover = 0;
     Size area;
 
     bool hasSkill() const { return skill > 0; }

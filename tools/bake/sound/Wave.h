@@ -29,7 +29,7 @@ inline std::vector<double> blockPowers(const Wave& wave, std::size_t tenths) {
             z2 = b2 * in - a2 * out;
             return out;
         }
-        double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
+        double b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0, z1 = 0, z2 = 0;
     };
     static_assert(kSampleRate == 44100, "the weighting filters are tuned to this rate");
     constexpr std::size_t kTenth = kSampleRate / 10;
