@@ -14,14 +14,16 @@ esac
 install_packages
 find src tests tools \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -P "$(nproc)" -n 32 clang-format --dry-run -Werror
 scripts/check-layers.sh
-build release
-build fuzz
 
-# The lint reads the builds' commands. It and the fuzzer run beside the rest, which leaves cores idle between steps and
-# times nothing.
-scripts/lint.py &
+# The lint needs only the builds' commands, so it starts first and, at a lower priority, takes the cores that the
+# builds and the tests leave idle. It and the fuzzer time nothing.
+configure release
+configure fuzz
+nice -n 10 scripts/lint.py &
 lint=$!
 trap 'kill "$lint" 2>/dev/null || true' EXIT
+build release
+build fuzz
 fuzz_seconds=60
 [[ $* == --long ]] && fuzz_seconds=600
 scripts/fuzz-store.sh "$fuzz_seconds" >build/fuzz/fuzz.log 2>&1 &

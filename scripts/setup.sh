@@ -14,10 +14,15 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure PRESET: writes the build's files and its compile_commands.json, once.
+configure() {
+    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+    configure "$preset"
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }

@@ -170,7 +170,9 @@ bool Commander::giveOrders() {
 }
 
 bool Commander::useSkill(const Control& control) {
-    const auto [type, ID] = control.unit;
+    // Plain names: the lambda below captures the ID, which the analyzer cannot follow out of a structured binding.
+    const cardType type = control.unit.type;
+    const int ID = control.unit.ID;
     if (type == cardType::skill) return useItem(control);
     if (type == cardType::castle) {
         const CastleSkillRow& skill = castleSkillRow(castleRow(ID).skill);
