@@ -240,7 +240,8 @@ TEST_F(Drawing, LinesGiveWayOnlyOnceNoPictureStillToBeShownUsesThem) {
         std::map<int, Rect> made;
         for (; made.size() < 32; ++number) {
             const SpriteFrame* line = find(number, canvas);
-            if ((full = line == nullptr)) break;
+            full = line == nullptr;
+            if (full) break;
             made[number] = line->uv;
         }
         for (const auto& [old, uv] : held) {
