@@ -6,6 +6,8 @@
 #include "engine/render/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Resources.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/LineSheet.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutReader.h"
 
@@ -114,6 +116,145 @@ TEST_F(Drawing, OneTextureIsOneBatchAndWhatIsOffTheScreenNone) {
     EXPECT_EQ(drawCalls(), 10);
     scene().setGroupsByTexture(true);
     EXPECT_EQ(drawCalls(), 2);
+}
+
+/// A line of the floating numbers' font as it was drawn before lines had their own sheet: letter by letter.
+class LetterByLetter : public Node {
+public:
+    explicit LetterByLetter(const std::string& text) : font_(assets().font(kNumbers)) {
+        for (const char letter : text) letters_.push_back(&font_->glyphs.at(letter));
+        double width = 0;
+        for (const BitmapFont::Glyph* glyph : letters_) width += glyph->advance;
+        setSize({width, font_->lineHeight});
+        setAnchor({0.5, 0.5});
+    }
+
+    static constexpr const char* kNumbers = "gui/GUI/myfont.fnt";
+
+protected:
+    void draw(Canvas& canvas, const Transform& toScreen, double opacity) override {
+        double pen = 0;
+        for (const BitmapFont::Glyph* glyph : letters_) {
+            canvas.keepSmooth(toScreen, glyph->frame);
+            canvas.drawFrame(toScreen.shifted({pen, 0}), glyph->frame, {color(), opacity});
+            pen += glyph->advance;
+        }
+    }
+
+private:
+    std::shared_ptr<const BitmapFont> font_;
+    std::vector<const BitmapFont::Glyph*> letters_;
+};
+
+/// The quads that the scene is drawn with.
+long quadsOf(Display& display) {
+    Picture picture;
+    display.record(
+        screenSize(), [](Canvas& canvas) { director().draw(canvas); }, picture);
+    long quads = 0;
+    for (const Picture::Run& run : picture.runs()) quads += static_cast<long>(run.vertices.size() / 4);
+    return quads;
+}
+
+TEST_F(Drawing, SmallBitmapTextIsOneQuadALineAndLooksAsItsLettersDo) {
+    struct Case {
+        std::string text;
+        double scale;
+        double opacity;
+    };
+    const std::vector<Case> cases{{"-1234", 0.3, 1}, {"+5", 0.3, 1},      {"-9087", 0.3, 0.5},
+                                  {"-60", 0.12, 1},  {"+4321", 0.2, 0.8}, {"-7", 0.05, 1}};
+    const auto show = [&](auto make) {
+        scene().removeAllChildren();
+        engine.step();
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            Node& label = make(cases[i].text);
+            label.setPosition({130.0 + 140 * static_cast<double>(i), 320.5 + 37.25 * static_cast<double>(i % 2)});
+            label.setScale(cases[i].scale);
+            label.setOpacity(kOpaque * cases[i].opacity);
+            label.setColor({255, 0, 128});
+        }
+        return engine.screenshot();
+    };
+    const Bitmap letters = show([](const std::string& text) -> Node& { return scene().add<LetterByLetter>(text); });
+    const Bitmap lines =
+        show([](const std::string& text) -> Node& { return scene().add<BitmapLabel>(text, LetterByLetter::kNumbers); });
+    EXPECT_EQ(quadsOf(engine.display()), static_cast<long>(cases.size()));
+
+    // The letters of a line are shrunk one by one, as their mipmaps are, and placed to the texel, so the two differ
+    // only by how the smoothing falls between texels.
+    long inked = 0;
+    long differing = 0;
+    int worst = 0;
+    double total = 0;
+    for (std::size_t i = 0; i < letters.pixels.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int before = static_cast<int>((letters.pixels[i] >> shift) & 0xff);
+            const int after = static_cast<int>((lines.pixels[i] >> shift) & 0xff);
+            inked += before > 0 ? 1 : 0;
+            differing += std::abs(before - after) > 24 ? 1 : 0;
+            worst = std::max(worst, std::abs(before - after));
+            total += std::abs(before - after);
+        }
+    EXPECT_GT(inked, 5000);
+    EXPECT_LT(total / static_cast<double>(inked), 2.0) << "mean difference of inked channels";
+    EXPECT_LT(differing, inked / 100) << "worst " << worst;
+}
+
+TEST_F(Drawing, LargeBitmapTextIsDrawnLetterByLetter) {
+    auto& label = scene().add<BitmapLabel>("-123", LetterByLetter::kNumbers);
+    label.setPosition({480, 320});
+    label.setScale(0.3);
+    EXPECT_EQ(quadsOf(engine.display()), 1);
+    // Shown larger than the font's mipmap of a quarter of its size, the letters keep their detail.
+    label.setScale(0.6);
+    EXPECT_EQ(quadsOf(engine.display()), 4);
+}
+
+TEST_F(Drawing, LinesGiveWayOnlyOnceNoPictureStillToBeShownUsesThem) {
+    const auto font = assets().font(LetterByLetter::kNumbers);
+    LineSheet& sheet = font->lines();
+    const auto find = [&](int number, std::uint64_t canvas) {
+        const std::string text = "-" + std::to_string(number);
+        std::vector<std::pair<const SpriteFrame*, double>> letters;
+        double pen = 0;
+        for (const char letter : text) {
+            letters.emplace_back(&font->glyphs.at(letter).frame, pen);
+            pen += font->glyphs.at(letter).advance;
+        }
+        return sheet.find(text, letters, canvas);
+    };
+    // A canvas makes at most 32 new lines; those it has made it finds again.
+    std::uint64_t canvas = 1;
+    EXPECT_EQ(find(10000, canvas), find(10000, canvas));
+    for (int number = 10001; number < 10032; ++number) EXPECT_NE(find(number, canvas), nullptr) << number;
+    EXPECT_EQ(find(10032, canvas), nullptr) << "a 33rd new line in one canvas";
+    EXPECT_NE(find(10000, canvas), nullptr) << "an old one";
+
+    // Each canvas draws new lines first and then all the old ones, until there is no room: a line that the canvas
+    // before drew may still wait to be shown, and is never drawn over.
+    std::map<int, Rect> held;
+    int number = 20000;
+    bool full = false;
+    for (canvas = 2; canvas < 100 && !full; ++canvas) {
+        std::map<int, Rect> made;
+        for (; made.size() < 32; ++number) {
+            const SpriteFrame* line = find(number, canvas);
+            full = line == nullptr;
+            if (full) break;
+            made[number] = line->uv;
+        }
+        for (const auto& [old, uv] : held) {
+            const SpriteFrame* line = find(old, canvas);
+            ASSERT_NE(line, nullptr) << old << " on canvas " << canvas;
+            EXPECT_EQ(line->uv, uv) << old << " was drawn over on canvas " << canvas;
+        }
+        held.merge(made);
+    }
+    EXPECT_TRUE(full);
+    EXPECT_GT(held.size(), 200u);
+    // The canvas after next may draw over them.
+    EXPECT_NE(find(number, canvas + 1), nullptr);
 }
 
 TEST_F(Drawing, ThePurgeSparesWhatIsHeld) {

@@ -128,6 +128,9 @@ Bitmap Display::render(Size screen, PixelSize size, const Painter& paint) {
 }
 
 void Display::draw(const Picture& picture) {
+    // A texture that changed in the middle of a frame would make the renderer finish all that came before it first.
+    for (const Picture::Run& run : picture.runs())
+        if (run.texture) upload(*run.texture);
     SDL_RenderSetClipRect(renderer(), nullptr);
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer());
@@ -153,13 +156,20 @@ std::shared_ptr<SDL_Texture> Display::createTexture(PixelSize size, int access) 
 }
 
 void Display::upload(Texture& texture) {
-    if (texture.uploaded_) return;
-    const Bitmap bitmap =
-        texture.bitmap_.pixels.empty() ? Bitmap::load(texture.file_) : std::exchange(texture.bitmap_, {});
-    texture.uploaded_ = createTexture(bitmap.size, SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(texture.uploaded_.get(), nullptr, bitmap.pixels.data(), bitmap.size.width * kBytesPerPixel);
-    SDL_SetTextureBlendMode(texture.uploaded_.get(), premultipliedBlending());
-    SDL_SetTextureScaleMode(texture.uploaded_.get(), SDL_ScaleModeLinear);
+    if (texture.uploaded_ && texture.patches_.empty()) return;
+    if (!texture.uploaded_) {
+        const Bitmap bitmap =
+            texture.bitmap_.pixels.empty() ? Bitmap::load(texture.file_) : std::exchange(texture.bitmap_, {});
+        texture.uploaded_ = createTexture(bitmap.size, SDL_TEXTUREACCESS_STATIC);
+        SDL_UpdateTexture(texture.uploaded_.get(), nullptr, bitmap.pixels.data(), bitmap.size.width * kBytesPerPixel);
+        SDL_SetTextureBlendMode(texture.uploaded_.get(), premultipliedBlending());
+        SDL_SetTextureScaleMode(texture.uploaded_.get(), SDL_ScaleModeLinear);
+    }
+    for (const Texture::Patch& patch : std::exchange(texture.patches_, {})) {
+        const SDL_Rect area{patch.x, patch.y, patch.pixels.size.width, patch.pixels.size.height};
+        SDL_UpdateTexture(texture.uploaded_.get(), &area, patch.pixels.pixels.data(),
+                          patch.pixels.size.width * kBytesPerPixel);
+    }
 }
 
 /// SDL knows nothing of mipmaps, but lends its textures to OpenGL. Other renderers go without.

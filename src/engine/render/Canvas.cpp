@@ -80,9 +80,17 @@ Picture::Run& Picture::add() {
     return run;
 }
 
+namespace {
+std::uint64_t nextCanvasNumber() {
+    static std::uint64_t made = 0;
+    return ++made;
+}
+}  // namespace
+
 Canvas::Canvas(Display& display, Picture& picture, Size screen, PixelSize target, Rect viewport)
     : display_(display),
       picture_(picture),
+      number_(nextCanvasNumber()),
       viewport_(viewport),
       pixelsPerPoint_(viewport.height / screen.height),
       clips_{{0, 0, screen.width, screen.height}} {

@@ -61,6 +61,9 @@ public:
     Canvas(Display& display, Picture& picture, Size screen, PixelSize target, Rect viewport);
 
     double pixelsPerPoint() const { return pixelsPerPoint_; }
+    /// Canvases are numbered from 1 in the order in which they are made. A picture has been shown, or dropped, before
+    /// the canvas after the next one is made.
+    std::uint64_t number() const { return number_; }
     bool isVisible(const Rect& screenRect) const;
     /// The nearest point that falls on a pixel's corner.
     Vec2 snap(Vec2 screenPoint) const;
@@ -102,6 +105,7 @@ private:
 
     Display& display_;
     Picture& picture_;
+    std::uint64_t number_;
     Rect viewport_;
     double pixelsPerPoint_;
     std::vector<Rect> clips_;

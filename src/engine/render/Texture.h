@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Bitmap.h"
@@ -25,13 +26,26 @@ public:
     void provide(Bitmap bitmap) { bitmap_ = std::move(bitmap); }
     /// Without smoothing it is sampled by the nearest pixel.
     void setSmooth(bool smooth) { smooth_ = smooth; }
+    /// Replaces the pixels of a part of it, from its top left corner, on the renderer too when it is next drawn. A
+    /// texture that changes so keeps no mipmaps.
+    void patch(int x, int y, Bitmap pixels) {
+        hasMipmaps_ = true;
+        patches_.push_back({x, y, std::move(pixels)});
+    }
 
 private:
     friend class Display;
 
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        Bitmap pixels;
+    };
+
     std::filesystem::path file_;
     PixelSize size_;
-    Bitmap bitmap_;  ///< Waits here for the upload.
+    Bitmap bitmap_;               ///< Waits here for the upload.
+    std::vector<Patch> patches_;  ///< Wait here for the upload, in order.
     std::shared_ptr<SDL_Texture> uploaded_;
     bool smooth_ = true;
     bool hasMipmaps_ = false;

@@ -1,16 +1,22 @@
 #include "engine/text/BitmapLabel.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/render/Assets.h"
 #include "engine/render/Canvas.h"
 #include "engine/storage/Resources.h"
+#include "engine/text/LineSheet.h"
 
 namespace engine {
 namespace {
 
 /// A font is baked as finely as the sprites are.
 constexpr double kPixelsPerPoint = 2;
+
+/// Letters drawn at least this much smaller than they were baked show no more detail than a line of the font's
+/// `LineSheet` keeps: the renderer takes them from the mipmap of a quarter of the size (see `Display::ensureMipmaps`).
+constexpr double kShrinkForLines = 4.76;
 
 /// What follows `key=` in a line of the font file.
 std::string field(const std::string& line, const std::string& key) {
@@ -24,7 +30,8 @@ std::string field(const std::string& line, const std::string& key) {
 
 BitmapFont BitmapFont::read(const std::string& file) {
     const std::filesystem::path path = resourcePath(file);
-    BitmapFont font{.name = file};
+    BitmapFont font;
+    font.name = file;
     std::shared_ptr<Texture> page;
     std::ifstream stream(path);
     try {
@@ -49,27 +56,37 @@ BitmapFont BitmapFont::read(const std::string& file) {
     return font;
 }
 
+LineSheet& BitmapFont::lines() const {
+    if (!lines_) lines_ = std::make_shared<LineSheet>(lineHeight, kPixelsPerPoint);
+    return *lines_;
+}
+
 BitmapLabel::BitmapLabel(std::string text, const std::string& fontFile)
     : text_(std::move(text)), font_(assets().font(fontFile)) {
-    double width = 0;
-    glyphs_.reserve(text_.size());
+    double pen = 0;
+    letters_.reserve(text_.size());
     for (const char letter : text_) {
         const auto glyph = font_->glyphs.find(letter);
         if (glyph == font_->glyphs.end()) fail("the font \"{}\" has no \"{}\"", font_->name, letter);
-        glyphs_.push_back(&glyph->second);
-        width += glyph->second.advance;
+        letters_.emplace_back(&glyph->second.frame, pen);
+        pen += glyph->second.advance;
     }
-    Node::setSize({width, font_->lineHeight});
+    Node::setSize({pen, font_->lineHeight});
     setAnchor({0.5, 0.5});
 }
 
 void BitmapLabel::draw(Canvas& canvas, const Transform& toScreen, double opacity) {
-    double pen = 0;
+    // Letters reach a little beyond the label's box.
+    const double reach = size().height;
+    if (!canvas.isVisible(toScreen.bounds({-reach, -reach, size().width + 2 * reach, 3 * reach}))) return;
     const Paint paint{color(), opacity};
-    for (const BitmapFont::Glyph* glyph : glyphs_) {
-        canvas.keepSmooth(toScreen, glyph->frame);
-        canvas.drawFrame(toScreen.shifted({pen, 0}), glyph->frame, paint);
-        pen += glyph->advance;
+    const double pixelsPerPoint = std::sqrt(std::abs(toScreen.determinant())) * canvas.pixelsPerPoint();
+    if (kPixelsPerPoint >= kShrinkForLines * pixelsPerPoint)
+        if (const SpriteFrame* line = font_->lines().find(text_, letters_, canvas.number()))
+            return canvas.drawFrame(toScreen, *line, paint);
+    for (const auto& [frame, pen] : letters_) {
+        canvas.keepSmooth(toScreen, *frame);
+        canvas.drawFrame(toScreen.shifted({pen, 0}), *frame, paint);
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class LineSheet;
+
 /// Letters as pictures of one sheet, read from a font file in the text form of BMFont.
 struct BitmapFont {
     struct Glyph {
@@ -20,9 +22,16 @@ struct BitmapFont {
     std::string name;
     double lineHeight = 0;
     std::map<char, Glyph> glyphs;
+
+    /// Its lines, each as one picture.
+    LineSheet& lines() const;
+
+private:
+    mutable std::shared_ptr<LineSheet> lines_;
 };
 
-/// One line of ASCII text in a bitmap font, anchored at its centre. Hundreds of them draw in one batch.
+/// One line of ASCII text in a bitmap font, anchored at its centre. Hundreds of them draw in one batch, and those
+/// drawn much smaller than their font was baked as one quad each.
 class BitmapLabel : public Node {
 public:
     /// A character that the font lacks is a fault.
@@ -36,7 +45,8 @@ protected:
 private:
     std::string text_;
     std::shared_ptr<const BitmapFont> font_;
-    std::vector<const BitmapFont::Glyph*> glyphs_;  ///< Those of the text, held by the font.
+    /// The frames of the text's letters, held by the font, each with the pen where it is drawn.
+    std::vector<std::pair<const SpriteFrame*, double>> letters_;
 };
 
 }  // namespace engine
