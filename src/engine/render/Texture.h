@@ -27,9 +27,9 @@ public:
     /// Without smoothing it is sampled by the nearest pixel.
     void setSmooth(bool smooth) { smooth_ = smooth; }
     /// Replaces the pixels of a part of it, from its top left corner, on the renderer too when it is next drawn. A
-    /// texture that changes so keeps no mipmaps.
+    /// texture that changes so never gets mipmaps: they would go stale with the first patch after them.
     void patch(int x, int y, Bitmap pixels) {
-        hasMipmaps_ = true;
+        hasMipmaps_ = true;  // Counts as settled, so that none are made.
         patches_.push_back({x, y, std::move(pixels)});
     }
 
