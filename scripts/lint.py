@@ -13,6 +13,7 @@ import hashlib
 import json
 import os
 import shlex
+import signal
 import subprocess
 import sys
 from pathlib import Path
@@ -23,6 +24,8 @@ ROOT = Path(__file__).resolve().parent.parent
 BUILDS = (ROOT / "build/release", ROOT / "build/fuzz")
 CACHE = ROOT / "build/lint"
 FOLDERS = ("src", "tools", "tests")
+# Every file takes seconds of CPU (the longest under 20); one that takes minutes is a fault, not a wait.
+LONGEST = 300
 
 
 def preprocessed(entry):
@@ -45,7 +48,13 @@ def check(entry, salt):
         key = hashlib.sha256(salt + entry["command_text"].encode() + text).hexdigest()
         if (CACHE / key).exists():
             return ""
-    run = subprocess.run([TIDY, "-p", entry["build"], "--quiet", entry["file"]], capture_output=True, text=True)
+    # A limit of CPU time, not of the clock: the lint runs at a low priority and may wait long for a core.
+    limit = ["prlimit", f"--cpu={LONGEST}:{LONGEST + 5}"]
+    run = subprocess.run(
+        limit + [TIDY, "-p", entry["build"], "--quiet", entry["file"]], capture_output=True, text=True
+    )
+    if run.returncode in (-signal.SIGXCPU, -signal.SIGKILL):
+        return f"{entry['file']}: clang-tidy was stopped after {LONGEST} seconds of work; a file takes seconds"
     findings = run.stdout.strip()
     if run.returncode != 0 and not findings:
         findings = f"{entry['file']}: clang-tidy failed\n{run.stderr.strip()}"
