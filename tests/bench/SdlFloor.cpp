@@ -54,6 +54,7 @@ void FrameCosts::report(benchmark::State& state) const {
     state.counters["replay"] = perFrame(replay);
     state.counters["handover"] = perFrame(handOver);
     state.counters["wait"] = perFrame(wait);
+    state.counters["handover thread"] = perFrame(handOverThread);
 }
 
 int FramePipeline::draw(const std::function<void()>& meanwhile) {
@@ -64,6 +65,7 @@ int FramePipeline::draw(const std::function<void()>& meanwhile) {
         const double now = threadSeconds();
         part += now - std::exchange(mark, now);
     };
+    const double handedOver = display.handOverSeconds();
     display.draw(picture_);
     charge(costs_.replay);
     const int drawCalls = static_cast<int>(picture_.runs().size());
@@ -77,6 +79,7 @@ int FramePipeline::draw(const std::function<void()>& meanwhile) {
     charge(costs_.record);
     readBack();
     charge(costs_.wait);
+    costs_.handOverThread += display.handOverSeconds() - handedOver;
     ++costs_.frames;
     return drawCalls;
 }
@@ -111,7 +114,10 @@ void SdlFloor::draw() {
     SDL_RenderGeometry(renderer(), texture_.get(), vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     charge(costs_.replay);
-    Engine::current().display().handOver();
+    // As SDL alone would hand it over: on this thread.
+    SDL_RenderFlush(renderer());
+    static auto* const glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    if (glFlush) glFlush();
     charge(costs_.handOver);
     readBack();
     charge(costs_.wait);

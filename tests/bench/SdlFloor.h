@@ -19,11 +19,12 @@ int drawFrame();
 
 /// Where the main thread's time goes in a frame, in seconds of its own CPU time, and what the renderer is handed.
 struct FrameCosts {
-    double steps = 0;     ///< The logic.
-    double record = 0;    ///< The walk of the scene, recording the picture.
-    double replay = 0;    ///< Handing the picture's runs to SDL, which queues them.
-    double handOver = 0;  ///< SDL's queue turned into OpenGL calls, and the renderer's own work on this thread.
-    double wait = 0;      ///< Reading a pixel back, until the renderer has finished.
+    double steps = 0;           ///< The logic.
+    double record = 0;          ///< The walk of the scene, recording the picture.
+    double replay = 0;          ///< Handing the picture's runs to SDL, which queues them.
+    double handOver = 0;        ///< SDL's queue turned into OpenGL calls, and the renderer's own work on this thread.
+    double wait = 0;            ///< Reading a pixel back, until the renderer has finished.
+    double handOverThread = 0;  ///< The hand-over's work on a thread of its own, which the others do not count.
     long quads = 0;
     int frames = 0;
 

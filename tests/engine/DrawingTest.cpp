@@ -301,6 +301,32 @@ TEST_F(Drawing, APictureHoldsTheTexturesOfItsLastFrameOnly) {
     EXPECT_EQ(picture.runs().size(), 1u);
 }
 
+TEST_F(Drawing, WhileAFrameIsHandedOverTheNextComesOutWholeAndWhatItLetGoOfGoesAfterwards) {
+    // Thousands of large quads keep the renderer's hand-over thread busy for a while.
+    for (int i = 0; i < 4000; ++i) scene().add<Sprite>("box.png").setPosition({10.0 * (i % 80), 8.0 * (i / 80)});
+    auto& marker = scene().add<Sprite>();
+    marker.setFrame(std::make_shared<SpriteFrame>(SpriteFrame::whole(
+        std::make_shared<Texture>(Bitmap{{20, 20}, std::vector<std::uint32_t>(400, 0xffff0000)}), 1)));
+    const std::weak_ptr<Texture> shown = marker.frame()->texture;
+    marker.setPosition({900, 600});
+    const auto paint = [](Canvas& canvas) { director().draw(canvas); };
+    Display& display = engine.display();
+    Picture picture;
+    display.record(screenSize(), paint, picture);
+    ASSERT_THAT(look({{900, 600}, {30, 30}}), ElementsAre(0xff0000, kWhitePixel));
+
+    std::vector<std::uint32_t> meanwhile;
+    display.present(picture, [&] {
+        marker.removeFromParent();
+        engine.step();
+        display.record(screenSize(), paint, picture);  // Lets go of the red texture, still queued for the renderer.
+        EXPECT_TRUE(shown.expired());
+        meanwhile = look({{900, 600}, {30, 30}});
+    });
+    EXPECT_THAT(meanwhile, ElementsAre(0, kWhitePixel));
+    EXPECT_THAT(look({{900, 600}, {30, 30}}), ElementsAre(0, kWhitePixel));
+}
+
 TEST_F(Drawing, SkeletonsReadAheadArriveAtTheNextStepOrFailThere) {
     write("arm.skel.json", R"({"bones": [{"name": "arm", "pos": [10, 0]}], "movements": {}})");
     write("torn.skel.json", R"({"bones": [)");

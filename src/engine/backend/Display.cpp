@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/backend/HandOverThread.h"
 #include "engine/base/Fault.h"
 
 namespace engine {
@@ -46,10 +47,14 @@ void startVideo(bool hidden) {
 }
 
 /// Left to itself, the allocator soon takes even whole pictures from its heap, where their memory stays with the
-/// process long after they have been freed.
+/// process long after they have been freed. A heap may keep some memory free at its top, though: the renderer takes
+/// and frees megabytes a frame for its triangles, and given back to the system at once they would cost a page fault
+/// for every page at every frame.
 void keepPicturesOffTheHeap() {
     constexpr int kSmallestPictureBytes = 1 << 20;
+    constexpr int kFreeBytesKept = 8 << 20;
     mallopt(M_MMAP_THRESHOLD, kSmallestPictureBytes);
+    mallopt(M_TRIM_THRESHOLD, kFreeBytesKept);
 }
 
 template <class Function>
@@ -83,12 +88,23 @@ Display::Display(const std::string& title, PixelSize size, bool hidden) {
     // Each deleter holds what must outlive its object.
     renderer_.reset(renderer, [window = window_](SDL_Renderer* dying) { SDL_DestroyRenderer(dying); });
     SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
-    if (isOpenGl(renderer)) glFlush_ = glFunction<void()>("glFlush");
+    if (!isOpenGl(renderer)) return;
+    glFlush_ = glFunction<void()>("glFlush");
+    glContext_ = SDL_GL_GetCurrentContext();
+    if (glContext_)
+        handOverThread_ = std::make_unique<HandOverThread>([this] {
+            flush();
+            SDL_GL_MakeCurrent(window_.get(), nullptr);  // For the thread that uses the renderer next.
+        });
+}
+
+Display::~Display() {
+    settle();
 }
 
 PixelSize Display::outputSize() const {
     PixelSize output;
-    SDL_GetRendererOutputSize(renderer(), &output.width, &output.height);
+    SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
     return output;
 }
 
@@ -109,31 +125,34 @@ void Display::present(const Picture& picture, const std::function<void()>& meanw
         handOver();
         meanwhile();
     }
-    SDL_RenderPresent(renderer());
+    settle();
+    SDL_RenderPresent(renderer_.get());
 }
 
 Bitmap Display::render(Size screen, PixelSize size, const Painter& paint) {
+    settle();
     const auto target = createTexture(size, SDL_TEXTUREACCESS_TARGET);
-    SDL_SetRenderTarget(renderer(), target.get());
+    SDL_SetRenderTarget(renderer_.get(), target.get());
     Picture picture;
     Canvas canvas(*this, picture, screen, size, letterbox(screen, size));
     paint(canvas);
     canvas.flush();
     draw(picture);
     Bitmap bitmap{size, std::vector<std::uint32_t>(std::size_t{1} * size.width * size.height)};
-    SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                          size.width * kBytesPerPixel);
-    SDL_SetRenderTarget(renderer(), nullptr);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
     return bitmap;
 }
 
 void Display::draw(const Picture& picture) {
+    settle();
     // A texture that changed in the middle of a frame would make the renderer finish all that came before it first.
     for (const Picture::Run& run : picture.runs())
         if (run.texture) upload(*run.texture);
-    SDL_RenderSetClipRect(renderer(), nullptr);
-    SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer());
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
     const Rect* clip = nullptr;
     for (const Picture::Run& run : picture.runs()) {
         if (!clip || run.clip != *clip) setClip(run.clip);
@@ -150,12 +169,19 @@ Vec2 Display::toScreen(Size screen, Vec2 point) const {
 }
 
 std::shared_ptr<SDL_Texture> Display::createTexture(PixelSize size, int access) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, access, size.width, size.height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, access, size.width, size.height);
     if (!texture) fail("cannot make a texture of {} x {}: {}", size.width, size.height, SDL_GetError());
-    return {texture, [renderer = renderer_](SDL_Texture* dying) { SDL_DestroyTexture(dying); }};
+    return {texture, [renderer = renderer_, retired = retired_](SDL_Texture* dying) {
+                if (retired->handingOver)
+                    retired->textures.push_back(dying);
+                else
+                    SDL_DestroyTexture(dying);
+            }};
 }
 
 void Display::upload(Texture& texture) {
+    settle();
     if (texture.uploaded_ && texture.patches_.empty()) return;
     if (!texture.uploaded_) {
         const Bitmap bitmap =
@@ -177,10 +203,10 @@ void Display::ensureMipmaps(Texture& texture) {
     constexpr int kDeepestLevel = 2;      // Deeper ones would blend the frames of a sheet into each other.
     constexpr float kSharpBias = -0.75F;  // Pictures at their own size keep the full level.
     if (std::exchange(texture.hasMipmaps_, true)) return;
-    upload(texture);
+    upload(texture);  // Settles.
     auto* generate = glFunction<void(GLenum)>("glGenerateMipmap");
     auto* setParameter = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!isOpenGl(renderer()) || !generate || !setParameter) return;
+    if (!isOpenGl(renderer_.get()) || !generate || !setParameter) return;
     if (SDL_GL_BindTexture(texture.uploaded_.get(), nullptr, nullptr) != 0) return;
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestLevel);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpBias);
@@ -198,20 +224,41 @@ void Display::drawQuads(Texture* texture, std::span<const Vertex> vertices) {
         upload(*texture);
         if (!texture->smooth_) SDL_SetTextureScaleMode(texture->uploaded_.get(), SDL_ScaleModeNearest);
     }
-    SDL_RenderGeometry(renderer(), texture ? texture->uploaded_.get() : nullptr,
+    SDL_RenderGeometry(renderer_.get(), texture ? texture->uploaded_.get() : nullptr,
                        reinterpret_cast<const SDL_Vertex*>(vertices.data()), 4 * quads, quadIndices_.data(), 6 * quads);
 }
 
-/// SDL keeps what it is given until it must draw; OpenGL only starts to rasterise once it is flushed.
 void Display::handOver() {
-    SDL_RenderFlush(renderer());
+    settle();
+    if (!handOverThread_) return flush();
+    // An OpenGL context is current on one thread at a time.
+    SDL_GL_MakeCurrent(window_.get(), nullptr);
+    retired_->handingOver = true;
+    handOverThread_->start();
+}
+
+double Display::handOverSeconds() {
+    return handOverThread_ ? handOverThread_->seconds() : 0;
+}
+
+/// SDL keeps what it is given until it must draw; OpenGL only starts to rasterise once it is flushed.
+void Display::flush() {
+    SDL_RenderFlush(renderer_.get());
     if (glFlush_) glFlush_();
+}
+
+void Display::settle() {
+    if (!retired_->handingOver) return;
+    handOverThread_->wait();
+    retired_->handingOver = false;
+    SDL_GL_MakeCurrent(window_.get(), glContext_);
+    for (SDL_Texture* texture : std::exchange(retired_->textures, {})) SDL_DestroyTexture(texture);
 }
 
 void Display::setClip(const Rect& pixels) {
     const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
     const SDL_Rect clip{whole(pixels.x), whole(pixels.y), whole(pixels.width), whole(pixels.height)};
-    SDL_RenderSetClipRect(renderer(), &clip);
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
 }
 
 }  // namespace engine

@@ -8,9 +8,12 @@
 #include "engine/render/Canvas.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
+
+class HandOverThread;
 
 /// The window and its renderer. A hidden display draws off screen and needs no desktop.
 class Display {
@@ -18,6 +21,9 @@ public:
     using Painter = std::function<void(Canvas&)>;
 
     Display(const std::string& title, PixelSize size, bool hidden);
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display();
 
     /// Draws a screen of that many points into a picture for the window, as large as it fits between black bars.
     void record(Size screen, const Painter& paint, Picture& picture);
@@ -35,22 +41,43 @@ public:
     void ensureMipmaps(Texture& texture);
     /// Clears the target and draws the picture into it.
     void draw(const Picture& picture);
-    /// Hands everything drawn so far to the renderer, which goes on with it while the caller does other work.
+    /// Hands everything drawn so far to the renderer, which goes on with it while the caller does other work. With
+    /// OpenGL the hand-over itself, the renderer's work of setting up each triangle, is done on a thread of its own;
+    /// whatever uses the renderer next waits for it.
     void handOver();
+    /// The CPU time that handing over has cost on its own thread so far, in seconds.
+    double handOverSeconds();
 
-    /// For benchmarks that compare the engine with SDL alone.
-    SDL_Renderer* renderer() const { return renderer_.get(); }
+    /// For benchmarks that compare the engine with SDL alone. Nothing is still being handed over.
+    SDL_Renderer* renderer() {
+        settle();
+        return renderer_.get();
+    }
 
 private:
+    /// What SDL does with everything queued, and OpenGL with what SDL gave it, until the renderer's threads take over.
+    void flush();
+    /// Waits for a hand-over on its own thread, and takes the renderer back.
+    void settle();
     PixelSize outputSize() const;
     void drawQuads(Texture* texture, std::span<const Vertex> vertices);
     void setClip(const Rect& pixels);
     std::shared_ptr<SDL_Texture> createTexture(PixelSize size, int access);
 
+    /// Textures let go of while the renderer is handed over on its own thread wait here until it is done. Only the
+    /// owner's thread, which lets go of them, touches it.
+    struct Retired {
+        bool handingOver = false;
+        std::vector<SDL_Texture*> textures;
+    };
+
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::vector<int> quadIndices_;
     void (*glFlush_)() = nullptr;
+    void* glContext_ = nullptr;
+    std::shared_ptr<Retired> retired_ = std::make_shared<Retired>();
+    std::unique_ptr<HandOverThread> handOverThread_;  ///< Last, so that it is done before the renderer goes.
 };
 
 }  // namespace engine
