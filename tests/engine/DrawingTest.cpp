@@ -303,7 +303,9 @@ TEST_F(Drawing, APictureHoldsTheTexturesOfItsLastFrameOnly) {
 
 TEST_F(Drawing, WhileAFrameIsHandedOverTheNextComesOutWholeAndWhatItLetGoOfGoesAfterwards) {
     // Thousands of large quads keep the renderer's hand-over thread busy for a while.
-    for (int i = 0; i < 4000; ++i) scene().add<Sprite>("box.png").setPosition({10.0 * (i % 80), 8.0 * (i / 80)});
+    for (int row = 0; row < 50; ++row)
+        for (int column = 0; column < 80; ++column)
+            scene().add<Sprite>("box.png").setPosition({10.0 * column, 8.0 * row});
     auto& marker = scene().add<Sprite>();
     marker.setFrame(std::make_shared<SpriteFrame>(SpriteFrame::whole(
         std::make_shared<Texture>(Bitmap{{20, 20}, std::vector<std::uint32_t>(400, 0xffff0000)}), 1)));
