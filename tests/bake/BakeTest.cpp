@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "art/Sheet.h"
 #include "bake/Workshop.h"
 
 namespace bake {
@@ -30,6 +31,54 @@ TEST(Bake, TrimsFramesAndRepeatsTheirEdges) {
     EXPECT_EQ(shop.pixel("ui", "dot", 20, 20), kBlue);
     EXPECT_EQ(shop.pixel("ui", "tile", -1, -1), kRed);
     EXPECT_EQ(shop.pixel("ui", "tile", 8, 8), kRed);
+}
+
+/// Whether the convex polygon holds the point, edges included.
+bool holds(const std::vector<Point>& polygon, Point point) {
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        if ((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) < -1e-9) return false;
+    }
+    return true;
+}
+
+TEST(Bake, OutlinesCutOnlyClearCornersAndOnlyWhereThatPays) {
+    struct Case {
+        const char* shape;
+        int side;
+        std::function<bool(int, int)> ink;
+        std::size_t corners;
+    };
+    const std::vector<Case> cases{
+        {"an octagon", 300, [](int x, int y) { return std::abs(x - 150) + std::abs(y - 150) < 200; }, 8},
+        {"a diamond", 200, [](int x, int y) { return std::abs(x - 100) + std::abs(y - 100) < 90; }, 4},
+        {"a band", 200, [](int x, int y) { return std::abs(x - y) < 40; }, 6},
+        {"a full square", 200, [](int, int) { return true; }, 0},
+        {"a small diamond", 40, [](int x, int y) { return std::abs(x - 20) + std::abs(y - 20) < 18; }, 0},
+    };
+    for (const Case& shape : cases) {
+        Image image(shape.side, shape.side);
+        for (int y = 0; y < shape.side; ++y)
+            for (int x = 0; x < shape.side; ++x)
+                if (shape.ink(x, y)) image.at(x, y) = kRed;
+        const std::vector<Point> outline = bake::outline(image);
+        EXPECT_EQ(outline.size(), shape.corners) << shape.shape;
+        if (outline.empty()) continue;
+        // Every point within a texel of the ink is inside, and the outline inside the image.
+        for (int y = 0; y < shape.side; ++y)
+            for (int x = 0; x < shape.side; ++x)
+                if (shape.ink(x, y))
+                    for (const Point corner : {Point{x - 1.0, y - 1.0}, Point{x + 2.0, y - 1.0}, Point{x + 2.0, y + 2.0},
+                                               Point{x - 1.0, y + 2.0}}) {
+                        const Point within{std::clamp(corner.x, 0.0, 1.0 * shape.side),
+                                           std::clamp(corner.y, 0.0, 1.0 * shape.side)};
+                        ASSERT_TRUE(holds(outline, within)) << shape.shape << " leaves out " << x << ", " << y;
+                    }
+        for (const Point corner : outline) {
+            EXPECT_THAT(corner.x, testing::AllOf(testing::Ge(0), testing::Le(shape.side))) << shape.shape;
+            EXPECT_THAT(corner.y, testing::AllOf(testing::Ge(0), testing::Le(shape.side))) << shape.shape;
+        }
+    }
 }
 
 TEST(Bake, BorrowedArtKeepsItsOwnPaintsAndClasses) {

@@ -71,6 +71,95 @@ TEST_F(Drawing, TrimmedFramesFlipTintClipAndSweep) {
     EXPECT_THAT(look({{315, 115}, {315, 105}, {305, 115}}), ElementsAre(kWhitePixel, 0, 0));
 }
 
+TEST_F(Drawing, AFrameDrawnByItsOutlineLooksExactlyAsItsWholeBoxDoes) {
+    // A disc of soft-edged ink in 64 x 64 texels, and an octagon that keeps more than a texel clear of it.
+    constexpr int kSide = 64;
+    constexpr double kMiddle = kSide / 2.0, kInk = 24;
+    std::vector<std::uint32_t> texels(kSide * kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const double alpha = std::clamp(kInk - std::hypot(x + 0.5 - kMiddle, y + 0.5 - kMiddle), 0.0, 1.0);
+            const auto channel = static_cast<std::uint32_t>(std::lround(255 * alpha));
+            texels[y * kSide + x] = channel << 24 | channel << 16 | (channel / 2) << 8;
+        }
+    SpriteFrame whole = SpriteFrame::whole(std::make_shared<Texture>(Bitmap{{kSide, kSide}, texels}), 1);
+    SpriteFrame outlined = whole;
+    const double reach = (kInk + 1.5) / std::cos(M_PI / 8);
+    for (int corner = 0; corner < 8; ++corner) {
+        const double angle = M_PI / 8 - M_PI / 4 * corner;  // Clockwise from the top, a flat side up.
+        outlined.outline.push_back({kMiddle + reach * std::sin(angle), kMiddle + reach * std::cos(angle)});
+    }
+
+    struct Pose {
+        double scale, rotation;
+        bool flip;
+    };
+    for (const Pose pose : {Pose{1, 0, false}, Pose{0.5, 0, false}, Pose{1.7, 33, true}, Pose{0.37, -71, false}}) {
+        std::vector<Bitmap> pictures;
+        for (const SpriteFrame& frame : {whole, outlined}) {
+            director().runScene(std::make_unique<Node>());
+            engine.step();
+            for (const double x : {100.5, 300.25, 700.75}) {
+                auto& sprite = scene().add<Sprite>();
+                sprite.setFrame(std::make_shared<SpriteFrame>(frame));
+                sprite.setPosition({x, 320.4});
+                sprite.setScale(pose.scale);
+                sprite.setRotation(pose.rotation);
+                sprite.setFlipX(pose.flip);
+                sprite.setOpacity(x > 500 ? 0.6 : 1);
+            }
+            pictures.push_back(engine.screenshot());
+        }
+        EXPECT_LT(std::ranges::count(pictures[0].pixels, 0xff000000U), 960 * 640);
+        EXPECT_TRUE(pictures[0].pixels == pictures[1].pixels) << "scale " << pose.scale << ", turned " << pose.rotation;
+    }
+}
+
+TEST_F(Drawing, TheWindowShowsWhatAScreenshotShows) {
+    // Drawn into the window's frame upside down and turned the right way up: clipped, tinted, turned and sub-pixel
+    // pictures all come out as they do in a screenshot.
+    Node& window = scene().add();
+    window.setPosition({200.5, 100.25});
+    window.setSize({37, 51});
+    window.setClips(true);
+    for (int i = 0; i < 30; ++i) {
+        auto& inside = window.add<Sprite>("box.png");
+        inside.setPosition({1.5 * i, 0.75 * i});
+        inside.setRotation(7.0 * i);
+        inside.setColor({255, static_cast<std::uint8_t>(8 * i), 0});
+    }
+    for (int i = 0; i < 40; ++i) {
+        auto& loose = scene().add<Sprite>("box.png");
+        loose.setPosition({23.3 * i, 600 - 14.1 * i});
+        loose.setScale(0.5 + 0.05 * i);
+        loose.setOpacity(0.3 + 0.017 * i);
+    }
+    Picture picture;
+    Display& display = engine.display();
+    display.record(
+        screenSize(), [](Canvas& canvas) { director().draw(canvas); }, picture);
+    display.draw(picture);
+    display.handOver();
+    const Bitmap shown = display.windowPixels();
+    const Bitmap screenshot = engine.screenshot();
+    ASSERT_EQ(shown.size, screenshot.size);
+    EXPECT_GT(std::ranges::count_if(shown.pixels, [](std::uint32_t pixel) { return (pixel & kWhitePixel) != 0; }),
+              5000);
+    // Turned, a triangle's edges round a sub-pixel differently: a few channels may differ by one step.
+    int differing = 0, most = 0;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i)
+        for (int channel = 0; channel < 3; ++channel) {
+            const auto level = [channel](std::uint32_t pixel) {
+                return static_cast<int>(pixel >> (8 * channel) & 0xff);
+            };
+            const int difference = std::abs(level(shown.pixels[i]) - level(screenshot.pixels[i]));
+            differing += difference > 0 ? 1 : 0;
+            most = std::max(most, difference);
+        }
+    EXPECT_LE(most, 1);
+    EXPECT_LT(differing, 1000);
+}
+
 TEST_F(Drawing, ATintThatKeepsLightRaisesItsColourToFullBrightness) {
     Bitmap{{40, 40}, std::vector<std::uint32_t>(1600, 0xff808080)}.save(home.path() / "grey.png");
     write("grey.json",

@@ -93,6 +93,7 @@ Display::Display(const std::string& title, PixelSize size, bool hidden) {
     glContext_ = SDL_GL_GetCurrentContext();
     if (glContext_)
         handOverThread_ = std::make_unique<HandOverThread>([this] {
+            closeFrame();
             flush();
             SDL_GL_MakeCurrent(window_.get(), nullptr);  // For the thread that uses the renderer next.
         });
@@ -126,18 +127,21 @@ void Display::present(const Picture& picture, const std::function<void()>& meanw
         meanwhile();
     }
     settle();
+    closeFrame();
     SDL_RenderPresent(renderer_.get());
 }
 
 Bitmap Display::render(Size screen, PixelSize size, const Painter& paint) {
     settle();
-    const auto target = createTexture(size, SDL_TEXTUREACCESS_TARGET);
-    SDL_SetRenderTarget(renderer_.get(), target.get());
+    closeFrame();
     Picture picture;
     Canvas canvas(*this, picture, screen, size, letterbox(screen, size));
     paint(canvas);
     canvas.flush();
-    draw(picture);
+    uploadTextures(picture);
+    const auto target = createTexture(size, SDL_TEXTUREACCESS_TARGET);
+    SDL_SetRenderTarget(renderer_.get(), target.get());
+    drawRuns(picture, false);
     Bitmap bitmap{size, std::vector<std::uint32_t>(std::size_t{1} * size.width * size.height)};
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                          size.width * kBytesPerPixel);
@@ -145,11 +149,40 @@ Bitmap Display::render(Size screen, PixelSize size, const Painter& paint) {
     return bitmap;
 }
 
+Bitmap Display::windowPixels() {
+    settle();
+    closeFrame();
+    const PixelSize size = outputSize();
+    Bitmap bitmap{size, std::vector<std::uint32_t>(std::size_t{1} * size.width * size.height)};
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                         size.width * kBytesPerPixel);
+    return bitmap;
+}
+
 void Display::draw(const Picture& picture) {
     settle();
+    closeFrame();
+    uploadTextures(picture);
+    const PixelSize size = outputSize();
+    if (!frame_ || frameSize_ != size) {
+        frame_ = createTexture(size, SDL_TEXTUREACCESS_TARGET);
+        frameSize_ = size;
+        SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
+    }
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    drawRuns(picture, true);
+    frameOpen_ = true;
+}
+
+void Display::uploadTextures(const Picture& picture) {
     // A texture that changed in the middle of a frame would make the renderer finish all that came before it first.
     for (const Picture::Run& run : picture.runs())
         if (run.texture) upload(*run.texture);
+}
+
+void Display::drawRuns(const Picture& picture, bool upsideDown) {
+    upsideDownHeight_ = upsideDown ? static_cast<float>(picture.target().height) : 0;
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
@@ -159,6 +192,14 @@ void Display::draw(const Picture& picture) {
         clip = &run.clip;
         drawQuads(run.texture.get(), run.vertices);
     }
+    upsideDownHeight_ = 0;
+}
+
+void Display::closeFrame() {
+    if (!std::exchange(frameOpen_, false)) return;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_RenderCopyEx(renderer_.get(), frame_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
 }
 
 Vec2 Display::toScreen(Size screen, Vec2 point) const {
@@ -224,13 +265,21 @@ void Display::drawQuads(Texture* texture, std::span<const Vertex> vertices) {
         upload(*texture);
         if (!texture->smooth_) SDL_SetTextureScaleMode(texture->uploaded_.get(), SDL_ScaleModeNearest);
     }
+    if (upsideDownHeight_ > 0) {
+        turned_.assign(vertices.begin(), vertices.end());
+        for (Vertex& vertex : turned_) vertex.y = upsideDownHeight_ - vertex.y;
+        vertices = turned_;
+    }
     SDL_RenderGeometry(renderer_.get(), texture ? texture->uploaded_.get() : nullptr,
                        reinterpret_cast<const SDL_Vertex*>(vertices.data()), 4 * quads, quadIndices_.data(), 6 * quads);
 }
 
 void Display::handOver() {
     settle();
-    if (!handOverThread_) return flush();
+    if (!handOverThread_) {
+        closeFrame();
+        return flush();
+    }
     // An OpenGL context is current on one thread at a time.
     SDL_GL_MakeCurrent(window_.get(), nullptr);
     retired_->handingOver = true;
@@ -257,7 +306,8 @@ void Display::settle() {
 
 void Display::setClip(const Rect& pixels) {
     const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
-    const SDL_Rect clip{whole(pixels.x), whole(pixels.y), whole(pixels.width), whole(pixels.height)};
+    const double top = upsideDownHeight_ > 0 ? upsideDownHeight_ - pixels.y - pixels.height : pixels.y;
+    const SDL_Rect clip{whole(pixels.x), whole(top), whole(pixels.width), whole(pixels.height)};
     SDL_RenderSetClipRect(renderer_.get(), &clip);
 }
 

@@ -34,12 +34,14 @@ public:
     void present(const Picture& picture, const std::function<void()>& meanwhile = {});
     /// Draws a screen of that many points into a bitmap of that many pixels instead.
     Bitmap render(Size screen, PixelSize size, const Painter& paint);
+    /// What the window holds, once all that was drawn has reached it.
+    Bitmap windowPixels();
     /// The screen point under a point of the window.
     Vec2 toScreen(Size screen, Vec2 windowPoint) const;
 
     void upload(Texture& texture);
     void ensureMipmaps(Texture& texture);
-    /// Clears the target and draws the picture into it.
+    /// Clears the window's picture and draws the picture into it.
     void draw(const Picture& picture);
     /// Hands everything drawn so far to the renderer, which goes on with it while the caller does other work. With
     /// OpenGL the hand-over itself, the renderer's work of setting up each triangle, is done on a thread of its own;
@@ -48,9 +50,11 @@ public:
     /// The CPU time that handing over has cost on its own thread so far, in seconds.
     double handOverSeconds();
 
-    /// For benchmarks that compare the engine with SDL alone. Nothing is still being handed over.
+    /// For benchmarks that compare the engine with SDL alone. Nothing is still being handed over, and the window has
+    /// all that was drawn.
     SDL_Renderer* renderer() {
         settle();
+        closeFrame();
         return renderer_.get();
     }
 
@@ -60,6 +64,11 @@ private:
     /// Waits for a hand-over on its own thread, and takes the renderer back.
     void settle();
     PixelSize outputSize() const;
+    void uploadTextures(const Picture& picture);
+    /// Clears the target and draws the picture into it, upside down if asked.
+    void drawRuns(const Picture& picture, bool upsideDown);
+    /// Copies the frame drawn last into the window, the right way up.
+    void closeFrame();
     void drawQuads(Texture* texture, std::span<const Vertex> vertices);
     void setClip(const Rect& pixels);
     std::shared_ptr<SDL_Texture> createTexture(PixelSize size, int access);
@@ -74,6 +83,14 @@ private:
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::vector<int> quadIndices_;
+    /// The window's frame is drawn here upside down, and copied into the window the right way up when it is handed
+    /// over: the renderer deals out the tiles of a frame to its threads row by row from the top of its memory, and
+    /// the battle is crowded low on the screen, where a crowded tile dealt last would keep all the others waiting.
+    std::shared_ptr<SDL_Texture> frame_;
+    PixelSize frameSize_;
+    bool frameOpen_ = false;      ///< Drawn, not yet copied into the window.
+    float upsideDownHeight_ = 0;  ///< While drawing upside down, the target's height in pixels.
+    std::vector<Vertex> turned_;
     void (*glFlush_)() = nullptr;
     void* glContext_ = nullptr;
     std::shared_ptr<Retired> retired_ = std::make_shared<Retired>();

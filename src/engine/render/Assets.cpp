@@ -19,11 +19,16 @@ SpriteFrame readFrame(const nlohmann::json& entry, const std::shared_ptr<Texture
     const auto [boxWidth, boxHeight] = entry.value("size", std::array{width, height});
     const auto slice = entry.value("slice", std::array<double, 4>{});
     const PixelSize sheet = texture->size();
+    const Rect trimmed{left / scale, (boxHeight - top - height) / scale, width / scale, height / scale};
+    std::vector<Vec2> outline;
+    for (const auto& [fromLeft, fromTop] : entry.value("outline", std::vector<std::array<double, 2>>{}))
+        outline.push_back({trimmed.x + fromLeft / scale, trimmed.top() - fromTop / scale});
     return {texture,
             {x / sheet.width, y / sheet.height, width / sheet.width, height / sheet.height},
-            {left / scale, (boxHeight - top - height) / scale, width / scale, height / scale},
+            trimmed,
             {boxWidth / scale, boxHeight / scale},
-            {slice[0], slice[1], slice[2], slice[3]}};
+            {slice[0], slice[1], slice[2], slice[3]},
+            std::move(outline)};
 }
 
 template <class Cache>

@@ -119,7 +119,16 @@ void Canvas::keepSmooth(const Transform& toScreen, const SpriteFrame& frame) {
 }
 
 void Canvas::drawFrame(const Transform& toScreen, const SpriteFrame& frame, Paint paint) {
-    quad(toScreen, frame.trimmed, frame.texture, frame.uv, paint);
+    // A mipmap's texels reach further than the outline allows for.
+    if (frame.outline.empty() || frame.texture->hasMipmaps())
+        return quad(toScreen, frame.trimmed, frame.texture, frame.uv, paint);
+    if (!isVisible(toScreen.bounds(frame.trimmed))) return;
+    // A fan of quadrangles from the first corner; an odd one out is a triangle.
+    const std::vector<Vec2>& outline = frame.outline;
+    for (std::size_t first = 1; first + 1 < outline.size(); first += 2) {
+        const std::size_t last = std::min(first + 2, outline.size() - 1);
+        drawPart(toScreen, frame, {outline[0], outline[first], outline[first + 1], outline[last]}, paint);
+    }
 }
 
 void Canvas::drawStretched(const Transform& toScreen, const SpriteFrame& frame, Size size, Paint paint) {

@@ -68,11 +68,14 @@ struct SpriteFrame {
     Rect trimmed;  ///< Where that picture lies in the untrimmed box.
     Size size;     ///< The untrimmed box.
     Insets slice;
+    /// A convex polygon within the trimmed box, clockwise, that holds all of the picture that filtering can reach, or
+    /// nothing. Drawing it leaves out clear pixels and draws the rest exactly as the box does.
+    std::vector<Vec2> outline;
 
     /// All of a texture.
     static SpriteFrame whole(std::shared_ptr<Texture> texture, double pixelsPerPoint) {
         const Size size{texture->size().width / pixelsPerPoint, texture->size().height / pixelsPerPoint};
-        return {std::move(texture), {0, 0, 1, 1}, {0, 0, size.width, size.height}, size, {}};
+        return {std::move(texture), {0, 0, 1, 1}, {0, 0, size.width, size.height}, size, {}, {}};
     }
 };
 

@@ -19,6 +19,16 @@ struct Frame {
     void trim();
 };
 
+struct Point {
+    double x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+/// A convex outline of the image's ink, clockwise from the top left, for images large enough that drawing fewer clear
+/// pixels is worth drawing more triangles: the box with up to four corners cut off. Nothing sampled within a texel
+/// of what it leaves out is ink, so that filtering draws exactly what the whole box would. Empty when the box is best.
+std::vector<Point> outline(const Image& image);
+
 struct Packing {
     Image image;
     std::vector<PixelRect> places;  ///< Where each frame's image lies.
