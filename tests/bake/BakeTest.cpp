@@ -68,8 +68,8 @@ TEST(Bake, OutlinesCutOnlyClearCornersAndOnlyWhereThatPays) {
         for (int y = 0; y < shape.side; ++y)
             for (int x = 0; x < shape.side; ++x)
                 if (shape.ink(x, y))
-                    for (const Point corner : {Point{x - 1.0, y - 1.0}, Point{x + 2.0, y - 1.0}, Point{x + 2.0, y + 2.0},
-                                               Point{x - 1.0, y + 2.0}}) {
+                    for (const Point corner : {Point{x - 1.0, y - 1.0}, Point{x + 2.0, y - 1.0},
+                                               Point{x + 2.0, y + 2.0}, Point{x - 1.0, y + 2.0}}) {
                         const Point within{std::clamp(corner.x, 0.0, 1.0 * shape.side),
                                            std::clamp(corner.y, 0.0, 1.0 * shape.side)};
                         ASSERT_TRUE(holds(outline, within)) << shape.shape << " leaves out " << x << ", " << y;
