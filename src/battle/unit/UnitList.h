@@ -51,7 +51,7 @@ private:
 /// A unit stays in the list from the moment it takes the field with its body until it leaves, before its body goes.
 class UnitList {
     struct Entry {
-        fightUnit* unit;  ///< Null where a unit has left during a walk.
+        fightUnit* unit = nullptr;  ///< Null where a unit has left during a walk.
         Footprint footprint;
     };
 
@@ -103,7 +103,7 @@ public:
     class Walk : public std::ranges::view_base {
     public:
         explicit Walk(const UnitList& list, Test test = {}) : list_(&list), test_(std::move(test)) { ++list_->walks_; }
-        Walk(const Walk& other) : Walk(*other.list_, other.test_) {}
+        Walk(const Walk& other) : list_(other.list_), test_(other.test_) { ++list_->walks_; }
         Walk& operator=(const Walk& other) {
             if (this != &other) {
                 Walk copy(other);
