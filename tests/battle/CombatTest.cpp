@@ -63,6 +63,28 @@ TEST_F(Combat, SightNeedsTheLaneTheFrontAndTheReach) {
         EXPECT_EQ(squire.judgeEmyInView(dummy(Clan::enemy, ID, x)), seen) << ID << " at " << x;
 }
 
+TEST_F(Combat, TheAimIsTheNearestLivingEnemyInViewAndTheEarlierOfTwoAsNear) {
+    start();
+    Fighter& squire = place(Clan::player, kSquire, 1000);
+    squire.atkRange = 100;  // Sees up to 139 points ahead.
+    EXPECT_EQ(squire.findFirstAim(), nullptr);
+    const Fighter& first = dummy(Clan::enemy, kSquire, 1100);
+    dummy(Clan::enemy, kSquire, 1100);
+    dummy(Clan::enemy, kSquire, 1060).hp = 0;
+    dummy(Clan::enemy, kBeetle, 1030);  // On a lane of the air.
+    dummy(Clan::enemy, kSquire, 1140);
+    dummy(Clan::enemy, kSquire, 990);  // Behind it.
+    EXPECT_EQ(squire.findFirstAim(), &first);
+    Fighter& nearer = dummy(Clan::enemy, kSquire, 1080);
+    EXPECT_EQ(squire.findFirstAim(), &nearer);
+    nearer.hp = 0;
+    EXPECT_EQ(squire.findFirstAim(), &first);
+    EXPECT_TRUE(squire.judgeEnemyInView());
+    squire.atkRange = 10;
+    EXPECT_EQ(squire.findFirstAim(), nullptr);
+    EXPECT_FALSE(squire.judgeEnemyInView());
+}
+
 TEST_F(Combat, AnAreaTakesTheCastleFirstAndABulletOneMoreThanItsCap) {
     start();
     const Fighter& guard = dummy(Clan::enemy, kSquire, 3120);
@@ -78,6 +100,29 @@ TEST_F(Combat, AnAreaTakesTheCastleFirstAndABulletOneMoreThanItsCap) {
     pass(3);
     EXPECT_EQ(std::ranges::count_if(unitsOf(*scene, Clan::enemy) | fighters, isHurt), 2);
     EXPECT_TRUE(scene->battleEffctLayer->children().empty());
+}
+
+TEST_F(Combat, ABulletFindsAUnitWhereAKnockBackInTheSameStepHasPutIt) {
+    start();
+    const Vec2 muzzle{1010, 50};
+    const Fighter& passed = dummy(Clan::enemy, kSquire, 930);
+    Fighter& thrown = dummy(Clan::enemy, kSquire, 880);  // Behind it, out of the bullet's way until it is knocked.
+    Fighter& shooter = place(Clan::player, kShooter, 700);
+    const auto standingAt = [this](double x) { return firstOf(enemiesMeeting(*scene, Clan::player, {x, 50, 1, 1})); };
+    bool knocked = false;
+    // Comes due in the step of the bullet's first test, and before it. It looks at the field first, as the units'
+    // polls do, and then throws one unit past the other and into the bullet's way.
+    scene->battleEffctLayer->add<Node>().after(0.06, [&] {
+        EXPECT_EQ(standingAt(1000), nullptr);
+        thrown.backOff();
+        EXPECT_EQ(standingAt(1000), &thrown);
+        knocked = true;
+    });
+    bulletEx(Hitter(shooter), muzzle, {1, 0});
+    shooter.removeFromParent();
+    while (!knocked) driver.step();
+    EXPECT_TRUE(isHurt(thrown));
+    EXPECT_FALSE(isHurt(passed));
 }
 
 TEST_F(Combat, ABossSweepHitsNoMoreThanItsCap) {

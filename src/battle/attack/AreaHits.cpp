@@ -39,7 +39,7 @@ void damEx(const Fighter& attacker) {
     const Vec2 from = attacker.getBeAtkPt();
     const double side = rule.dam_range.width;
     const Rect square{attacker.flip > 0 ? from.x : from.x - side, from.y, side, side};
-    for (fightUnit& enemy : hitter.enemies() | alive | meeting(square) | atMost(rule.dam_max)) {
+    for (fightUnit& enemy : hitter.enemiesMeeting(square) | alive | atMost(rule.dam_max)) {
         hitter.knock(enemy);
         hitter.hitAndBuff(enemy);
     }
@@ -55,7 +55,7 @@ void damExWithPt(const Fighter& attacker) {
         art.setRotation(-MyOSSet::getArmaComponentAngle(skeletonOf(attacker), kAttackBone) * attacker.flip);
     }
     for (fightUnit& enemy :
-         hitter.enemies() | notDying | meeting(Rect::around(point, rule.dam_range)) | atMost(rule.dam_max)) {
+         hitter.enemiesMeeting(Rect::around(point, rule.dam_range)) | notDying | atMost(rule.dam_max)) {
         if (rule.param.jump) enemy.jump();
         hitter.hit(enemy);
     }

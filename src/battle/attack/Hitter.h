@@ -19,6 +19,7 @@ public:
     const AttackRule& rule() const { return *source_.atkLogic; }
     MainScene& scene() const { return *scene_; }
     auto enemies() const { return enemiesOf(*scene_, clan_); }
+    auto enemiesMeeting(Rect area) const { return game::enemiesMeeting(*scene_, clan_, area); }
     int flip() const { return flip_; }
     /// A displacement whose x counts in the facing direction.
     Vec2 ahead(Vec2 displacement) const { return {displacement.x * flip_, displacement.y}; }

@@ -27,8 +27,8 @@ Node& showBullet(const Hitter& hitter, Vec2 from) {
     return sprite;
 }
 
-auto areaAround(const Hitter& hitter, Vec2 center) {
-    return meeting(Rect::around(center, hitter.rule().dam_range)) | atMost(hitter.rule().dam_max);
+Rect areaAround(const Hitter& hitter, Vec2 center) {
+    return Rect::around(center, hitter.rule().dam_range);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void bulletEx(const Hitter& hitter, Vec2 from, Vec2 direction) {
     if (rule.isRot) hitter.aim(bullet, direction);
     bullet.run(sequence(moveBy(rule.range / rule.speed, getMoveVec(direction, rule.range)), removeSelf()));
     bullet.every(kBulletTestInterval, [hitter, &bullet, filterList = UnitSet()]() mutable {
-        for (fightUnit& enemy : hitter.enemies() | alive | meeting(Rect::around(bullet.position(), kBulletBox))) {
+        for (fightUnit& enemy : hitter.enemiesMeeting(Rect::around(bullet.position(), kBulletBox)) | alive) {
             if (!filterList.insert(enemy)) continue;
             hitter.playBeEffect(bullet.position());
             hitter.hitAndBuff(enemy);
@@ -54,7 +54,9 @@ void curvebulletEx(const Hitter& hitter, Vec2 from, Vec2 way, int index) {
     Node& arc = hitter.showEffect(OwnEffect::tx0, from, rule.scale);
     const double height = rng().between(rule.param.arcLow, rule.param.arcHigh) + kVolleyHeightStep * (index - 1);
     const auto land = [hitter, &arc] {
-        for (fightUnit& enemy : hitter.enemies() | alive | areaAround(hitter, arc.position())) hitter.hitAndBuff(enemy);
+        for (fightUnit& enemy :
+             hitter.enemiesMeeting(areaAround(hitter, arc.position())) | alive | atMost(hitter.rule().dam_max))
+            hitter.hitAndBuff(enemy);
         hitter.playBeEffect(arc.position());
     };
     arc.run(sequence(jumpBy(std::max(way.length() / rule.speed, kShortestArcSeconds), way, height), call(land),
@@ -65,14 +67,15 @@ void curvebulletEx(const Hitter& hitter, Vec2 from, Vec2 way, int index) {
 void bomb(const Hitter& hitter, Vec2 from) {
     Node& shell = hitter.showEffect(OwnEffect::tx0, from, 1);
     const auto safeRemove = [hitter, &shell] {
-        for (fightUnit& enemy : hitter.enemies() | notDying | areaAround(hitter, shell.position()))
+        for (fightUnit& enemy :
+             hitter.enemiesMeeting(areaAround(hitter, shell.position())) | notDying | atMost(hitter.rule().dam_max))
             hitter.hitAndBuff(enemy);
         hitter.showEffect(OwnEffect::tx1, shell.position(), 1).setScale(1);
         shell.removeFromParent();
     };
     shell.run(sequence(moveTo(kBombFallSeconds, {from.x, kBombBurstHeight}), call(safeRemove)));
     shell.every(kBombTestInterval, [hitter, &shell, safeRemove] {
-        if (firstOf(hitter.enemies() | notDying | meeting(Rect::around(shell.position(), {})))) safeRemove();
+        if (firstOf(hitter.enemiesMeeting(Rect::around(shell.position(), {})) | notDying)) safeRemove();
     });
 }
 

@@ -37,6 +37,13 @@ inline auto meeting(Rect area) {
     });
 }
 
+/// As `enemiesOf(scene, clan) | meeting(area)`, the same units in the same order, tested at the same moments; the walk
+/// passes over the far ones by their footprints, without reaching for them. Hits of projectiles and blasts go this way:
+/// each bullet in flight asks many times a second.
+inline auto enemiesMeeting(const MainScene& scene, Clan clan, Rect area) {
+    return scene.all_army_list[opponentOf(clan)].walkNear(area) | meeting(area);
+}
+
 /// Whose hit point lies in the area.
 inline auto standingIn(Rect area) {
     return where([area](const fightUnit& unit) { return pointInRect(area, unit.getBeAtkPt()); });

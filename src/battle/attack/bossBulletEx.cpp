@@ -47,7 +47,7 @@ void testFromNowOn(Node& node, double interval, std::function<void()> test) {
 }
 
 void bowlOver(const Hitter& hitter, const Rect& area) {
-    for (fightUnit& enemy : hitter.enemies() | alive | meeting(area) | atMost(hitter.rule().dam_max)) {
+    for (fightUnit& enemy : hitter.enemiesMeeting(area) | alive | atMost(hitter.rule().dam_max)) {
         enemy.jump();
         hitter.hit(enemy);
     }
@@ -70,7 +70,7 @@ void releaseDrop(const Hitter& hitter, Vec2 from, int z) {
     };
     drop.run(sequence(moveBy(kRainLegSeconds, hitter.ahead(kDropFall)), call(splash)));
     testFromNowOn(drop, kDropTestInterval, [hitter, &drop, splash] {
-        fightUnit* enemy = firstOf(hitter.enemies() | notDying | meeting(Rect::around(drop.position(), kDropBox)));
+        fightUnit* enemy = firstOf(hitter.enemiesMeeting(Rect::around(drop.position(), kDropBox)) | notDying);
         if (!enemy) return;
         enemy->jump();
         hitter.hit(*enemy);
@@ -89,7 +89,7 @@ void bossBulletEx::initBossBullet1(const Fighter& attacker) {
         const auto [anchor, size] = rule.sweepBox;
         const Rect box{projectile.x() - anchor.x * size.width, projectile.y() - anchor.y * size.height, size.width,
                        size.height};
-        for (fightUnit& enemy : hitter.enemies() | notDying | meeting(box)) {
+        for (fightUnit& enemy : hitter.enemiesMeeting(box) | notDying) {
             if (filterList.size() >= rule.dam_max) return;
             if (!filterList.insert(enemy)) continue;
             hitter.knock(enemy);

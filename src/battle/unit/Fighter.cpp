@@ -112,24 +112,46 @@ void Fighter::reactToHit() {
 // ---- Seeing
 
 bool Fighter::judgeEmyInAtkLine(const fightUnit& enemy) const {
-    return enemy.isCastle() ||
-           (hType - row.affect_line.down <= enemy.hType && enemy.hType <= hType + row.affect_line.up);
+    return Sight(*this).reaches(enemy.hType, enemy.isCastle());
 }
 
 bool Fighter::judgeEmyInView(const fightUnit& enemy) const {
-    if (!judgeEmyInAtkLine(enemy)) return false;
-    const double distance = distanceAhead(enemy);
-    return distance > 0 && distance < atkRange + beAtkRange.width / 2;
+    return Sight(*this)(enemy.hType, enemy.isCastle(), enemy.bodyPosition().x);
 }
 
+Fighter::Sight::Sight(const Fighter& unit)
+    : x_(unit.bodyPosition().x),
+      reach_(unit.atkRange + unit.beAtkRange.width / 2),
+      forward_(forwardOf(unit.clan)),
+      lowest_(unit.hType - unit.row.affect_line.down),
+      highest_(unit.hType + unit.row.affect_line.up) {}
+
+bool Fighter::Sight::operator()(int lane, bool isCastle, double x) const {
+    if (!reaches(lane, isCastle)) return false;
+    const double distance = (x - x_) * forward_;
+    return distance > 0 && distance < reach_;
+}
+
+// Every unit asks these ten times a second, of every enemy: the walks read the footprints in the list, and reach for an
+// enemy itself only for its hit points, and in the search for the nearest only when it is nearer than the best so far.
+
 bool Fighter::judgeEnemyInView() const {
-    return std::ranges::any_of(enemiesOf(delegate, clan) | alive,
-                               [this](const fightUnit& enemy) { return judgeEmyInView(enemy); });
+    return firstOf(delegate.all_army_list[opponentOf(clan)].walkWhere(Sight(*this)) | alive) != nullptr;
 }
 
 fightUnit* Fighter::findFirstAim() const {
-    const auto inView = where([this](const fightUnit& enemy) { return judgeEmyInView(enemy); });
-    return nearestTo(bodyPosition().x, enemiesOf(delegate, clan) | alive | inView);
+    const double x = bodyPosition().x;
+    const auto inView = delegate.all_army_list[opponentOf(clan)].walkWhere(Sight(*this));
+    fightUnit* nearest = nullptr;
+    double least = 0;
+    // The earlier of equally near ones.
+    for (auto enemy = inView.begin(); enemy != inView.end(); ++enemy)
+        if (const double distance = std::abs(enemy.footprint().x() - x);
+            (!nearest || distance < least) && (*enemy).isAlive()) {
+            nearest = &*enemy;
+            least = distance;
+        }
+    return nearest;
 }
 
 // ---- Moving

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/unit/UnitList.h"
 #include "battle/unit/UnitMarks.h"
 #include "battle/unit/fightUnit.h"
 
@@ -67,6 +68,20 @@ protected:
     int intervalTime = 0;
 
 private:
+    /// Whether it sees an enemy on that lane at that x, where it stands now.
+    class Sight {
+    public:
+        explicit Sight(const Fighter& unit);
+        bool operator()(int lane, bool isCastle, double x) const;
+        bool operator()(const Footprint& enemy) const { return (*this)(enemy.lane, enemy.isCastle, enemy.x()); }
+        /// A castle stands on every lane.
+        bool reaches(int lane, bool isCastle) const { return isCastle || (lowest_ <= lane && lane <= highest_); }
+
+    private:
+        double x_, reach_;
+        int forward_, lowest_, highest_;
+    };
+
     double distanceAhead(const fightUnit& other) const {
         return (other.bodyPosition().x - bodyPosition().x) * forwardOf(clan);
     }

@@ -3,35 +3,37 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/unit/fightUnit.h"
+
 namespace game {
+namespace {
 
-UnitList::Walk& UnitList::Walk::operator=(const Walk& other) {
-    if (this != &other) {
-        Walk copy(other);
-        std::swap(list_, copy.list_);
-    }
-    return *this;
+Footprint footprintOf(const fightUnit& unit) {
+    const Size box = unit.beAtkRange;
+    // As the hit box: centred on the hit point across, and rising from it or hanging below it.
+    const double hitPoint = unit.getBeAtkPt().y - unit.bodyPosition().y;
+    const double bottom = hitPoint + std::min(0.0, box.height);
+    return {.body = unit.animNode.get(),
+            .halfWidth = box.width / 2,
+            .boxBottom = bottom,
+            .boxTop = bottom + std::abs(box.height),
+            .lane = unit.hType,
+            .isCastle = unit.isCastle()};
 }
 
-UnitList::Walk::~Walk() {
-    if (--list_->walks_ == 0) list_->settle();
-}
-
-UnitList::iterator UnitList::Walk::begin() const {
-    const std::vector<fightUnit*>& units = list_->units_;
-    return {units.data(), units.data() + units.size()};
-}
+}  // namespace
 
 void UnitList::add(fightUnit& unit) {
-    (walks_ > 0 ? joining_ : units_).push_back(&unit);
+    (walks_ > 0 ? joining_ : units_).push_back({&unit, footprintOf(unit)});
 }
 
 void UnitList::remove(const fightUnit& unit) {
-    std::erase(joining_, &unit);
-    const auto found = std::ranges::find(units_, &unit);
+    const auto isIt = [&unit](const Entry& entry) { return entry.unit == &unit; };
+    std::erase_if(joining_, isIt);
+    const auto found = std::ranges::find_if(units_, isIt);
     if (found == units_.end()) return;
     if (walks_ > 0) {
-        *found = nullptr;
+        found->unit = nullptr;
         hasGaps_ = true;
     } else {
         units_.erase(found);
@@ -39,13 +41,14 @@ void UnitList::remove(const fightUnit& unit) {
 }
 
 fightUnit* UnitList::back() const {
-    if (!joining_.empty()) return joining_.back();
-    const auto last = std::ranges::find_if(units_.rbegin(), units_.rend(), [](const fightUnit* unit) { return unit; });
-    return last == units_.rend() ? nullptr : *last;
+    if (!joining_.empty()) return joining_.back().unit;
+    const auto last =
+        std::ranges::find_if(units_.rbegin(), units_.rend(), [](const Entry& entry) { return entry.unit; });
+    return last == units_.rend() ? nullptr : last->unit;
 }
 
 void UnitList::settle() const {
-    if (std::exchange(hasGaps_, false)) std::erase(units_, nullptr);
+    if (std::exchange(hasGaps_, false)) std::erase_if(units_, [](const Entry& entry) { return !entry.unit; });
     units_.insert(units_.end(), joining_.begin(), joining_.end());
     joining_.clear();
 }

@@ -72,7 +72,9 @@ public:
     double baseAtk = 0, baseDef = 0, baseAccuracy = 0, baseDuck = 0, baseSpeed = 0;
     double atkTalent = 0, defTalent = 0;
     int atkType = 0;
-    int hType = 0;  ///< The lane, 1 to 4; castles stand on none.
+    /// The lane, 1 to 4; castles stand on none. Like the hit box, fixed once the unit has taken the field: its side's
+    /// list keeps a copy of both.
+    int hType = 0;
     Size beAtkRange;
     Amount score = 0;
 
