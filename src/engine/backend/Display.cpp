@@ -88,6 +88,8 @@ Display::Display(const std::string& title, PixelSize size, bool hidden) {
     // Each deleter holds what must outlive its object.
     renderer_.reset(renderer, [window = window_](SDL_Renderer* dying) { SDL_DestroyRenderer(dying); });
     SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending());
+    SDL_RendererInfo info;
+    drawsUpsideDown_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     if (!isOpenGl(renderer)) return;
     glFlush_ = glFunction<void()>("glFlush");
     glContext_ = SDL_GL_GetCurrentContext();
@@ -163,6 +165,7 @@ void Display::draw(const Picture& picture) {
     settle();
     closeFrame();
     uploadTextures(picture);
+    if (!drawsUpsideDown_) return drawRuns(picture, false);
     const PixelSize size = outputSize();
     if (!frame_ || frameSize_ != size) {
         frame_ = createTexture(size, SDL_TEXTUREACCESS_TARGET);

@@ -86,6 +86,7 @@ private:
     /// The window's frame is drawn here upside down, and copied into the window the right way up when it is handed
     /// over: the renderer deals out the tiles of a frame to its threads row by row from the top of its memory, and
     /// the battle is crowded low on the screen, where a crowded tile dealt last would keep all the others waiting.
+    bool drawsUpsideDown_ = false;  ///< Unless the renderer cannot draw into textures.
     std::shared_ptr<SDL_Texture> frame_;
     PixelSize frameSize_;
     bool frameOpen_ = false;      ///< Drawn, not yet copied into the window.
