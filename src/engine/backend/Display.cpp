@@ -94,11 +94,13 @@ Display::Display(const std::string& title, PixelSize size, bool hidden) {
     glFlush_ = glFunction<void()>("glFlush");
     glContext_ = SDL_GL_GetCurrentContext();
     if (glContext_)
-        handOverThread_ = std::make_unique<HandOverThread>([this] {
-            closeFrame();
-            flush();
-            SDL_GL_MakeCurrent(window_.get(), nullptr);  // For the thread that uses the renderer next.
-        });
+        handOverThread_ = std::make_unique<HandOverThread>(
+            [this] {
+                closeFrame();
+                flush();
+                SDL_GL_MakeCurrent(window_.get(), nullptr);  // For the thread that uses the renderer next.
+            },
+            [] { SDL_TLSCleanup(); });  // SDL keeps what a thread of its own would free as it ends.
 }
 
 Display::~Display() {

@@ -11,10 +11,12 @@
 namespace engine {
 
 /// A thread that does one errand at a time for its owner, who goes on with other work and later waits for it. The
-/// errand is always the same; what it may touch, the owner leaves alone until it has waited.
+/// errand is always the same; what it may touch, the owner leaves alone until it has waited. `farewell` runs on the
+/// thread as it ends.
 class HandOverThread {
 public:
-    explicit HandOverThread(std::function<void()> errand) : errand_(std::move(errand)) {}
+    HandOverThread(std::function<void()> errand, std::function<void()> farewell)
+        : errand_(std::move(errand)), farewell_(std::move(farewell)) {}
     HandOverThread(const HandOverThread&) = delete;
     HandOverThread& operator=(const HandOverThread&) = delete;
     ~HandOverThread() { wait(); }
@@ -52,6 +54,8 @@ private:
             busy_ = false;
             changed_.notify_all();
         }
+        lock.unlock();
+        farewell_();
     }
 
     static double threadSeconds() {
@@ -61,6 +65,7 @@ private:
     }
 
     std::function<void()> errand_;
+    std::function<void()> farewell_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
     bool busy_ = false;
