@@ -128,7 +128,12 @@ void Display::present(const Picture& picture, const std::function<void()>& meanw
     draw(picture);
     if (meanwhile) {
         handOver();
-        meanwhile();
+        try {
+            meanwhile();
+        } catch (...) {
+            settle();  // Whatever reports the fault may use the display.
+            throw;
+        }
     }
     settle();
     closeFrame();
