@@ -151,9 +151,7 @@ Bitmap Display::render(Size screen, PixelSize size, const Painter& paint) {
     const auto target = createTexture(size, SDL_TEXTUREACCESS_TARGET);
     SDL_SetRenderTarget(renderer_.get(), target.get());
     drawRuns(picture, false);
-    Bitmap bitmap{size, std::vector<std::uint32_t>(std::size_t{1} * size.width * size.height)};
-    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
-                         size.width * kBytesPerPixel);
+    Bitmap bitmap = readPixels(size);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     return bitmap;
 }
@@ -161,7 +159,10 @@ Bitmap Display::render(Size screen, PixelSize size, const Painter& paint) {
 Bitmap Display::windowPixels() {
     settle();
     closeFrame();
-    const PixelSize size = outputSize();
+    return readPixels(outputSize());
+}
+
+Bitmap Display::readPixels(PixelSize size) {
     Bitmap bitmap{size, std::vector<std::uint32_t>(std::size_t{1} * size.width * size.height)};
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                          size.width * kBytesPerPixel);

@@ -64,6 +64,8 @@ private:
     /// Waits for a hand-over on its own thread, and takes the renderer back.
     void settle();
     PixelSize outputSize() const;
+    /// The pixels of the target, of that size.
+    Bitmap readPixels(PixelSize size);
     void uploadTextures(const Picture& picture);
     /// Clears the target and draws the picture into it, upside down if asked.
     void drawRuns(const Picture& picture, bool upsideDown);

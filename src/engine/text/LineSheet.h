@@ -14,7 +14,7 @@ namespace engine {
 
 /// Whole lines of one bitmap font, each put together once into a sheet that they share, so that a line draws as one
 /// quad rather than one a letter: a busy fight has hundreds of floating numbers in the air, and the renderer's cost
-/// on the main thread grows with its quads.
+/// grows with its quads.
 ///
 /// A line is kept at a quarter of the font's resolution, which is all the detail that the font's own mipmaps show of
 /// letters drawn about five times smaller than they were baked. Lines that no picture still to be shown uses give
