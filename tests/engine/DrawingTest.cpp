@@ -160,6 +160,31 @@ TEST_F(Drawing, TheWindowShowsWhatAScreenshotShows) {
     EXPECT_LT(differing, 1000);
 }
 
+TEST_F(Drawing, AClipThatEndsHalfwayThroughARowCutsTheWindowWhereItCutsAScreenshot) {
+    Node& window = scene().add();
+    window.setPosition({200, 100.5});
+    window.setSize({10, 50});
+    window.setClips(true);
+    window.add<Sprite>("box.png").setPosition({0, -5.25});  // White across the clip's lower edge.
+    Picture picture;
+    Display& display = engine.display();
+    display.record(
+        screenSize(), [](Canvas& canvas) { director().draw(canvas); }, picture);
+    display.draw(picture);
+    const Bitmap shown = display.windowPixels();
+    const Bitmap screenshot = engine.screenshot();
+    ASSERT_EQ(shown.size, screenshot.size);
+    std::vector<int> rowsThatDiffer;
+    for (int row = 0; row < shown.size.height; ++row)
+        for (int x = 0; x < shown.size.width; ++x)
+            if (const std::size_t i = std::size_t{1} * row * shown.size.width + x;
+                (shown.pixels[i] & kWhitePixel) != (screenshot.pixels[i] & kWhitePixel)) {
+                rowsThatDiffer.push_back(row);
+                break;
+            }
+    EXPECT_THAT(rowsThatDiffer, testing::IsEmpty());
+}
+
 TEST_F(Drawing, ATintThatKeepsLightRaisesItsColourToFullBrightness) {
     Bitmap{{40, 40}, std::vector<std::uint32_t>(1600, 0xff808080)}.save(home.path() / "grey.png");
     write("grey.json",

@@ -317,8 +317,9 @@ void Display::settle() {
 
 void Display::setClip(const Rect& pixels) {
     const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
-    const double top = upsideDownHeight_ > 0 ? upsideDownHeight_ - pixels.y - pixels.height : pixels.y;
-    const SDL_Rect clip{whole(pixels.x), whole(top), whole(pixels.width), whole(pixels.height)};
+    SDL_Rect clip{whole(pixels.x), whole(pixels.y), whole(pixels.width), whole(pixels.height)};
+    // Turned once rounded, so that it holds the same rows either way up.
+    if (upsideDownHeight_ > 0) clip.y = static_cast<int>(upsideDownHeight_) - clip.y - clip.h;
     SDL_RenderSetClipRect(renderer_.get(), &clip);
 }
 
