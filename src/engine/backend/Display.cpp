@@ -109,7 +109,12 @@ Display::~Display() {
 
 PixelSize Display::outputSize() const {
     PixelSize output;
-    SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
+    // OpenGL's output is its drawable, which a picture may be recorded for while the renderer is handed over: the
+    // renderer's own answer would read which target it draws into meanwhile.
+    if (glContext_)
+        SDL_GL_GetDrawableSize(window_.get(), &output.width, &output.height);
+    else
+        SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
     return output;
 }
 
@@ -173,8 +178,9 @@ void Display::draw(const Picture& picture) {
     settle();
     closeFrame();
     uploadTextures(picture);
-    if (!drawsUpsideDown_) return drawRuns(picture, false);
     const PixelSize size = outputSize();
+    // A window of no size, as some desktops make a minimised one, has no frame to draw into.
+    if (!drawsUpsideDown_ || size.width <= 0 || size.height <= 0) return drawRuns(picture, false);
     if (!frame_ || frameSize_ != size) {
         frame_ = createTexture(size, SDL_TEXTUREACCESS_TARGET);
         frameSize_ = size;

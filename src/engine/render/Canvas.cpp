@@ -11,6 +11,10 @@ namespace {
 
 /// Beyond this many texels to a pixel, plain filtering skips texels and edges crawl.
 constexpr double kMipmapShrink = 3.2;
+/// Up to this many texels to a pixel the renderer samples a texture's full level even where it has mipmaps (their
+/// level bias is -0.75, and the nearest level is taken), so a frame's outline, which allows for a texel of filtering,
+/// holds all that it draws.
+constexpr double kOutlineShrink = 2.3;
 
 std::array<std::uint8_t, 4> premultiplied(Paint paint) {
     const std::uint8_t opaque = paint.additive ? 0 : 255;
@@ -119,8 +123,12 @@ void Canvas::keepSmooth(const Transform& toScreen, const SpriteFrame& frame) {
 }
 
 void Canvas::drawFrame(const Transform& toScreen, const SpriteFrame& frame, Paint paint) {
-    // A mipmap's texels reach further than the outline allows for.
-    if (frame.outline.empty() || frame.texture->hasMipmaps())
+    // A mipmap's texels reach further than the outline allows for. Whether the texture has mipmaps now does not
+    // tell: something later in the same picture may give it some.
+    const PixelSize texels = frame.texture->size();
+    const double across = frame.uv.width * texels.width / (toScreen.xAxis.length() * frame.trimmed.width);
+    const double down = frame.uv.height * texels.height / (toScreen.yAxis.length() * frame.trimmed.height);
+    if (frame.outline.empty() || std::max(across, down) > kOutlineShrink * pixelsPerPoint_)
         return quad(toScreen, frame.trimmed, frame.texture, frame.uv, paint);
     if (!isVisible(toScreen.bounds(frame.trimmed))) return;
     // A fan of quadrangles from the first corner; an odd one out is a triangle.
